@@ -1,0 +1,33 @@
+// Orvane: the command-line companion's two commands, over one text or a stream of lines.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "orvane/letter_table.h"
+
+namespace orvane::cli {
+
+struct Streams {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// Exit statuses.
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitFailed = 1;  // an input could not be reduced, or output failed
+inline constexpr int ExitUsage = 2;
+
+// The name field's capitals: a to z become A to Z, every other byte is kept.
+std::string ToCapitals(std::string text);
+
+// The five name results of one name (single) or of every line of `in` (batch).
+int NameOne(const std::string& name, LetterSystem system, bool json, Streams io);
+int NameLines(LetterSystem system, bool json, Streams io);
+
+// The birthdate results of one text (single) or of every line of `in` (batch).
+int BirthdateOne(const std::string& text, bool json, Streams io);
+int BirthdateLines(bool json, Streams io);
+
+}  // namespace orvane::cli

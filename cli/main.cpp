@@ -1,0 +1,77 @@
+// orvane-cli: the numerology of names and birthdates on the command line.
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "orvane/version.h"
+
+int main(int argc, char** argv) {
+    using namespace orvane::cli;
+    // A reader that goes away (`orvane-cli ... | head -1`) makes writes fail instead of killing
+    // the process; the commands then stop with a non-zero status.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);  // reading a line need not flush the output written so far
+
+    CLI::App app{
+        "Orvane's command-line companion: the numerology of names and birthdates, with the same "
+        "results as the Orvane window.\n"
+        "Without TEXT or DIGITS, each line of standard input (LF or CR LF) is one input and "
+        "gets one result.\n"
+        "Exit status: 0 when all went well, 1 when an input could not be reduced or the output "
+        "could not be written, 2 on bad usage.",
+        "orvane-cli"};
+    app.set_version_flag("--version", ORVANE_VERSION);
+    app.require_subcommand(1);
+
+    std::string systemName = "chaldean";
+    bool nameJson = false;
+    std::vector<std::string> words;
+    CLI::App* name = app.add_subcommand(
+        "name",
+        "The five name results of TEXT. Letters a to z count as A to Z; other characters add "
+        "nothing. Several TEXT arguments are joined with single spaces.");
+    name->add_option("--system", systemName, "Letter values: chaldean (default) or pythagorean")
+        ->check(CLI::IsMember({"chaldean", "pythagorean"}));
+    name->add_flag("--json", nameJson, "One JSON object per name");
+    name->add_option("TEXT", words, "The name; read from standard input when absent");
+
+    bool birthdateJson = false;
+    std::string digits;
+    CLI::App* birthdate = app.add_subcommand(
+        "birthdate",
+        "The primary, secondary and final numbers of DIGITS, a birthdate typed as numerals "
+        "(12141984 for December 14 1984), written as \"30 / 3\" or \"47 / 11 / 2\".");
+    birthdate->add_flag("--json", birthdateJson, "One JSON object per birthdate");
+    CLI::Option* digitsOption =
+        birthdate->add_option("DIGITS", digits, "The digits; read from standard input when absent");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int status = app.exit(e);
+        return e.get_exit_code() == 0 ? status : ExitUsage;
+    }
+
+    const Streams io{std::cin, std::cout, std::cerr};
+    if (name->parsed()) {
+        const auto system = systemName == "pythagorean" ? orvane::LetterSystem::Pythagorean
+                                                        : orvane::LetterSystem::Chaldean;
+        if (words.empty()) {
+            return NameLines(system, nameJson, io);
+        }
+        std::string text;
+        for (const auto& word : words) {
+            text += (&word == &words.front() ? "" : " ") + word;
+        }
+        return NameOne(text, system, nameJson, io);
+    }
+    if (digitsOption->count() == 0) {
+        return BirthdateLines(birthdateJson, io);
+    }
+    (void)birthdate;
+    return BirthdateOne(digits, birthdateJson, io);
+}

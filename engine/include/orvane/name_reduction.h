@@ -1,0 +1,43 @@
+// Orvane: the digit reduction of a name into the five name results.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "orvane/conversion.h"
+#include "orvane/letter_table.h"
+
+namespace orvane {
+
+// The five name results, in the order the window shows (and clears) them.
+struct NameResults {
+    std::string oneToOne;    // "Each Letter Represented by a Digit"
+    std::string ddEachName;  // "Double Digit Each Name"
+    std::string sdEachName;  // "Single Digit Each Name"
+    std::string ddAll;       // "Double Digit for All Names"
+    std::string finalDigit;  // "Single Digit Final"
+
+    void Clear();
+    friend bool operator==(const NameResults&, const NameResults&) = default;
+};
+
+// Digit reduction: a text of at most `width` characters is returned unchanged, spaces included;
+// a longer one is replaced by the decimal text of the sum of its characters (spaces skipped,
+// every other character converted as a one-character number) until it is at most `width`
+// characters long. A character that is not a digit is a conversion error naming it. A width
+// below 1 is taken as 1 (no text could ever become shorter than that).
+Result<std::string> CollapseNumber(std::string_view value, std::int32_t width);
+
+// Computes the five name results of `name` under the values that `table` holds. A word ends at
+// every space and once more after the last character; characters that match no letter cell add
+// nothing. On a conversion error (a value cell that is not a decimal integer, for instance
+// before any system is applied) the calculation stops: `results` keeps what was written up to
+// that point and the error is returned.
+// Runs in time linear in the length of the name.
+std::optional<ConversionError> CalculateFirstLevelNumbersForName(std::string_view name,
+                                                                 const LetterTable& table,
+                                                                 NameResults& results);
+
+}  // namespace orvane

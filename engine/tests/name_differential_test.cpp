@@ -1,0 +1,128 @@
+// The engine's linear name calculation against the step-by-step reference, on random texts and
+// tables: the five texts and the error must be identical for every input.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "orvane/name_reduction.h"
+#include "reference_name.h"
+
+namespace orvane {
+namespace {
+
+std::string Show(const NameResults& r) {
+    return "{'" + r.oneToOne + "', '" + r.ddEachName + "', '" + r.sdEachName + "', '" + r.ddAll +
+           "', '" + r.finalDigit + "'}";
+}
+
+class Generator {
+public:
+    explicit Generator(unsigned seed) : rng_(seed) {}
+
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+
+    // Letters of both cases, runs of spaces, apostrophes, digits and bytes above 127.
+    std::string Name(int maxLength) {
+        const int length = Below(maxLength + 1);
+        std::string text;
+        while (static_cast<int>(text.size()) < length) {
+            const int kind = Below(20);
+            if (kind < 10) {
+                text += static_cast<char>('A' + Below(26));
+            } else if (kind < 13) {
+                text += static_cast<char>('a' + Below(26));
+            } else if (kind < 16) {
+                text.append(static_cast<std::size_t>(1 + Below(Below(4) == 0 ? 5 : 1)), ' ');
+            } else if (kind == 16) {
+                text += '\'';
+            } else if (kind == 17) {
+                text += static_cast<char>('0' + Below(10));
+            } else {
+                text += static_cast<char>(128 + Below(128));
+            }
+        }
+        return text;
+    }
+
+    // Letter cells that may be duplicated, lower-case, empty or longer than one character, and
+    // value cells that may be empty, negative, large or no integer at all.
+    LetterTable OddTable() {
+        LetterTable table;
+        table.FillLetters();
+        table.Apply(Below(2) ? LetterSystem::Chaldean : LetterSystem::Pythagorean);
+        static const char* const letters[] = {"", "a", "AB", " ", "\xe9", "'", "5", "Q", "A"};
+        static const char* const values[] = {"",   "x",   "0",  "-3",         "-12",         "12",
+                                             "+7", "007", "99", "2147483647", "-2147483648", " 4",
+                                             "9"};
+        const int changes = Below(6);
+        for (int i = 0; i < changes; ++i) {
+            const int row = 1 + Below(26);
+            if (Below(2)) {
+                table.SetCell(0, row, letters[Below(std::size(letters))]);
+            }
+            table.SetCell(1, row, values[Below(std::size(values))]);
+        }
+        return table;
+    }
+
+private:
+    std::mt19937 rng_;
+};
+
+void ExpectSame(std::string_view name, const LetterTable& table) {
+    NameResults fast{"x", "x", "x", "x", "x"};
+    NameResults slow{"y", "y", "y", "y", "y"};
+    const auto fastError = CalculateFirstLevelNumbersForName(name, table, fast);
+    const auto slowError = reference::CalculateFirstLevelNumbersForName(name, table, slow);
+    ASSERT_EQ(fastError, slowError) << "name '" << name << "'";
+    ASSERT_EQ(Show(fast), Show(slow)) << "name '" << name << "'";
+}
+
+TEST(NameDifferential, BothSystemsOnRandomTexts) {
+    Generator gen(20261215);
+    LetterTable tables[2];
+    for (int s = 0; s < 2; ++s) {
+        tables[s].FillLetters();
+        tables[s].Apply(static_cast<LetterSystem>(s));
+    }
+    for (int i = 0; i < 20000; ++i) {
+        const std::string name = gen.Name(i % 100 == 0 ? 2000 : 40);
+        for (const auto& table : tables) {
+            ASSERT_NO_FATAL_FAILURE(ExpectSame(name, table)) << "iteration " << i;
+        }
+    }
+}
+
+TEST(NameDifferential, TablesWithOddCells) {
+    Generator gen(7);
+    for (int i = 0; i < 20000; ++i) {
+        const LetterTable table = gen.OddTable();
+        const std::string name = gen.Name(i % 100 == 0 ? 1000 : 30);
+        ASSERT_NO_FATAL_FAILURE(ExpectSame(name, table)) << "iteration " << i;
+    }
+}
+
+TEST(NameDifferential, TablesBeforeAnySystem) {
+    Generator gen(3);
+    LetterTable table;
+    table.FillLetters();
+    for (int i = 0; i < 2000; ++i) {
+        ASSERT_NO_FATAL_FAILURE(ExpectSame(gen.Name(20), table)) << "iteration " << i;
+    }
+}
+
+// Totals that wrap around the 32-bit range come out the same way in both.
+TEST(NameDifferential, WordTotalsThatOverflow) {
+    LetterTable table;
+    table.FillLetters();
+    table.UseChaldean();
+    table.SetCell(1, 1, "2147483647");
+    table.SetCell(1, 2, "-2147483648");
+    for (const char* name : {"AA", "AAA B", "BB", "AB", "A A", "BA AB", "AAAA AAAA"}) {
+        ASSERT_NO_FATAL_FAILURE(ExpectSame(name, table));
+    }
+}
+
+}  // namespace
+}  // namespace orvane
