@@ -18,7 +18,7 @@ build: configure
 	@MAKEFLAGS= cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	$(BUILD_DIR)/cli/orvane-cli --help
+	$(BUILD_DIR)/app/orvane
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

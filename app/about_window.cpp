@@ -1,0 +1,40 @@
+#include "about_window.h"
+
+#include "fonts.h"
+#include "orvane/version.h"
+#include "ui_about_window.h"
+
+TfAbout::TfAbout(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfAbout>()) {
+    orvane::ui::InstallWindowFonts();
+    ui->setupUi(this);
+    orvane::ui::UsePixelHeights(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(272, 191);
+    move(395, 59);
+    // Closing the About window never ends the program; closing the main window does.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    ui->Label1->setText(ui->Label1->text().arg(QStringLiteral(ORVANE_VERSION)));
+
+    // The two word-wrapped labels stack from the top, each as high as its text.
+    const int copyrightHeight = ui->Label1->heightForWidth(width());
+    ui->Label1->setGeometry(0, 0, width(), copyrightHeight);
+    ui->Label4->setGeometry(0, copyrightHeight, width(), ui->Label4->heightForWidth(width()));
+
+    // The address field has the window's own colour; its text can be selected, not changed.
+    QPalette palette = ui->Edit1->palette();
+    palette.setColor(QPalette::Base, this->palette().color(QPalette::Window));
+    ui->Edit1->setPalette(palette);
+    ui->Edit1->setFocus();
+}
+
+TfAbout::~TfAbout() = default;
+
+void TfAbout::Present() {
+    show();
+    raise();
+    activateWindow();
+    ui->Edit1->setFocus(Qt::ActiveWindowFocusReason);
+    ui->Edit1->selectAll();
+}

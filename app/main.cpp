@@ -1,0 +1,47 @@
+// Orvane: program start-up.
+#include <QApplication>
+#include <cstdio>
+#include <exception>
+
+#include "error_report.h"
+#include "orvane/version.h"
+#include "program.h"
+
+namespace {
+
+// Qt's own message for a missing display is an abort with a platform plugin error; say plainly
+// what is missing instead.
+bool HasDisplay() {
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!HasDisplay()) {
+        std::fputs(
+            "orvane: there is no display to show the window on (DISPLAY is not set).\n"
+            "Start it from a desktop session, or without a screen under a virtual one:\n"
+            "    xvfb-run -a orvane\n",
+            stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    // The application name, not a display name that would be appended to every window title.
+    QApplication::setApplicationName(orvane::ui::ApplicationTitle);
+    QApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
+
+    try {
+        Program program;
+        program.fMain.show();
+        app.exec();  // until the main window is closed
+        return 0;
+    } catch (const std::exception& error) {
+        orvane::ui::ShowErrorBox(orvane::ui::ErrorReportText(QString::fromLocal8Bit(error.what())));
+    } catch (...) {
+        orvane::ui::ShowErrorBox(QStringLiteral("Orvane could not start."));
+    }
+    return 1;
+}

@@ -1,0 +1,16 @@
+// Orvane: the program's two windows, created in their order.
+#pragma once
+
+#include "about_window.h"
+#include "main_window.h"
+
+// The main window first, then the About window, created hidden; "About Orvane" shows the one
+// About window. Both live as long as the program.
+struct Program {
+    Program() {
+        fMain.SetAboutHandler([this] { fAbout.Present(); });
+    }
+
+    TfMain fMain;
+    TfAbout fAbout;
+};

@@ -1,0 +1,152 @@
+// The program's windows together: start-up, the About window and how it comes and goes.
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTimer>
+
+#include "gui_test.h"
+#include "orvane/version.h"
+#include "program.h"
+
+class AboutWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Program> program;
+
+    template <class T>
+    T* A(const char* name) {
+        return Find<T>(&program->fAbout, name);
+    }
+
+    int AboutWindows() const {
+        int count = 0;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            count += qobject_cast<TfAbout*>(window) != nullptr;
+        }
+        return count;
+    }
+
+private slots:
+    void init() { program = std::make_unique<Program>(); }
+    void cleanup() { program.reset(); }
+
+    void onlyTheMainWindowShowsAtStart() {
+        program->fMain.show();
+        QVERIFY(program->fMain.isVisible());
+        QVERIFY(!program->fAbout.isVisible());
+        QCOMPARE(AboutWindows(), 1);
+    }
+
+    void layoutAndTexts() {
+        TfAbout& about = program->fAbout;
+        QCOMPARE(about.windowTitle(), QStringLiteral("About Orvane"));
+        QCOMPARE(about.size(), QSize(272, 191));
+        QCOMPARE(about.minimumSize(), about.maximumSize());
+        QCOMPARE(about.pos(), QPoint(395, 59));
+        QVERIFY(
+            !(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(about.windowFlags() & Qt::WindowCloseButtonHint);
+
+        auto* copyright = A<QLabel>("Label1");
+        auto* products = A<QLabel>("Label4");
+        auto* tools = A<QLabel>("Label3");
+        auto* address = A<QLineEdit>("Edit1");
+        QCOMPARE(copyright->geometry().topLeft(), QPoint(0, 0));
+        QCOMPARE(copyright->width(), 272);
+        QCOMPARE(products->geometry().top(), copyright->geometry().bottom() + 1);
+        QVERIFY(products->geometry().bottom() < address->geometry().top());
+        QCOMPARE(tools->geometry(), QRect(0, 175, 272, 16));
+        QCOMPARE(address->geometry(), QRect(6, 131, 255, 24));
+
+        QVERIFY(copyright->text().contains(QStringLiteral(ORVANE_VERSION)));
+        QVERIFY(copyright->text().contains(QLatin1String("2026 the Orvane developers")));
+        QVERIFY(copyright->text().contains(QLatin1String("freely")));
+        QCOMPARE(products->text(), Find<QLabel>(&program->fMain, "Label10")->text());
+        QVERIFY(tools->text().contains(QLatin1String("C++")));
+        QVERIFY(tools->text().contains(QLatin1String("Qt")));
+        QCOMPARE(address->text(), QStringLiteral("https://www.orvane.example/"));
+
+        for (QLabel* label : {copyright, products, tools}) {
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+            QCOMPARE(label->font().pixelSize(), 13);
+        }
+        QCOMPARE(address->palette().color(QPalette::Text), QColor(255, 0, 0));
+        QCOMPARE(address->palette().color(QPalette::Base), about.palette().color(QPalette::Window));
+        QCOMPARE(address->font().pixelSize(), 13);
+    }
+
+    // "About Orvane" shows the one window, with its address selected and nothing else to focus.
+    void commandShowsTheOneWindow() {
+        program->fMain.show();
+        program->fMain.AboutOrvane1Click();
+        QVERIFY(program->fAbout.isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&program->fAbout));
+        auto* address = A<QLineEdit>("Edit1");
+        QCOMPARE(QApplication::focusWidget(), address);
+        QCOMPARE(address->selectedText(), address->text());
+        program->fMain.AboutOrvane1Click();
+        QCOMPARE(AboutWindows(), 1);
+        QVERIFY(program->fAbout.isVisible());
+    }
+
+    void closingHidesAndTheWindowComesBackWhereItWas() {
+        program->fMain.AboutOrvane1Click();
+        program->fAbout.move(300, 200);
+        const QPoint moved = program->fAbout.pos();
+        QVERIFY(program->fAbout.close());
+        QVERIFY(!program->fAbout.isVisible());
+        program->fMain.AboutOrvane1Click();
+        QVERIFY(program->fAbout.isVisible());
+        QCOMPARE(program->fAbout.pos(), moved);
+        QCOMPARE(AboutWindows(), 1);
+    }
+
+    void keysNeitherCloseNorEdit() {
+        program->fMain.AboutOrvane1Click();
+        QVERIFY(QTest::qWaitForWindowActive(&program->fAbout));
+        auto* address = A<QLineEdit>("Edit1");
+        QVERIFY(address->isReadOnly());
+        const QString text = address->text();
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_X,
+                            Qt::Key_Backspace, Qt::Key_Delete}) {
+            QTest::keyClick(address, key);
+            QVERIFY(program->fAbout.isVisible());
+            QCOMPARE(address->text(), text);
+        }
+    }
+
+    // Closing the main window ends the program, also while the About window shows.
+    void closingTheMainWindowEnds() {
+        program->fMain.show();
+        program->fMain.AboutOrvane1Click();
+        QTimer::singleShot(0, &program->fMain, [this] { program->fMain.close(); });
+        QTimer failsafe;
+        failsafe.setSingleShot(true);
+        bool timedOut = false;
+        connect(&failsafe, &QTimer::timeout, [&timedOut] {
+            timedOut = true;
+            QApplication::quit();
+        });
+        failsafe.start(10000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!timedOut);
+    }
+
+    // Without a display the program says what is missing, instead of the toolkit's abort.
+    void noDisplayIsExplained() {
+        QProcess orvane;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            environment.remove(QString::fromLatin1(name));
+        }
+        orvane.setProcessEnvironment(environment);
+        orvane.start(QStringLiteral(ORVANE_PROGRAM), {});
+        QVERIFY(orvane.waitForFinished(10000));
+        QCOMPARE(orvane.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(orvane.exitCode(), 1);
+        QVERIFY(orvane.readAllStandardError().contains("xvfb-run"));
+    }
+};
+
+ORVANE_GUI_TEST_MAIN(AboutWindowTest)
+#include "about_window_test.moc"

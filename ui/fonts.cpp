@@ -1,0 +1,62 @@
+#include "fonts.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+namespace orvane::ui {
+
+namespace {
+// The bitmap "MS Sans Serif" has no bold strikes, and bitmap glyphs are not emboldened, so bold
+// text takes a scalable sans serif face of similar proportions that has a real bold.
+bool bitmapFaces = false;
+const QString BoldFace = QStringLiteral("Liberation Sans");
+}  // namespace
+
+void InstallWindowFonts() {
+    static bool installed = false;
+    if (installed) {
+        return;
+    }
+    installed = true;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const bool scaled = screen != nullptr && screen->devicePixelRatio() != 1.0;
+    if (!scaled) {
+        bitmapFaces = true;
+        for (const char* path :
+             {"/usr/share/wine/fonts/ms_sans_serif.ttf", "/usr/share/wine/fonts/fixedsys.ttf"}) {
+            const QString file = QString::fromLatin1(path);
+            bitmapFaces =
+                bitmapFaces && QFile::exists(file) && QFontDatabase::addApplicationFont(file) >= 0;
+        }
+    }
+    // Used where the faces above are not loaded.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), BoldFace);
+    QFont::insertSubstitution(QStringLiteral("Fixedsys"), QStringLiteral("Liberation Mono"));
+}
+
+void UsePixelHeights(QWidget* root) {
+    const auto convert = [](QWidget* widget) {
+        if (!widget->testAttribute(Qt::WA_SetFont)) {
+            return;  // inherits its parent's font, converted already
+        }
+        QFont font = widget->font();
+        if (font.pointSizeF() > 0) {
+            font.setPixelSize(static_cast<int>(std::lround(font.pointSizeF() * 96.0 / 72.0)));
+        }
+        if (bitmapFaces && font.bold() && font.family() == QLatin1String("MS Sans Serif")) {
+            font.setFamily(BoldFace);
+        }
+        widget->setFont(font);
+    };
+    convert(root);
+    for (QWidget* child : root->findChildren<QWidget*>()) {
+        convert(child);
+    }
+}
+
+}  // namespace orvane::ui

@@ -1,0 +1,27 @@
+// Orvane: saving a text to a file the user chose, without ever leaving a half-written file.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace orvane::ui {
+
+struct SaveError {
+    int code;         // the system's error number (errno)
+    QString message;  // "File not found", "File access denied", ..., "I/O error 28"
+};
+
+// The message for a system error number: a missing folder "File not found", no permission or a
+// read-only place "File access denied", too many open files "Too many open files", an unusable
+// name "Invalid filename", anything else "I/O error N".
+QString SaveErrorMessage(int code);
+
+// Writes `bytes` to `path`, replacing what was there. A regular file (or a new one) is written
+// to a temporary file beside it that replaces it only once every byte is written, so a failed
+// save leaves an existing file as it was and creates no partial file; a symbolic link keeps
+// pointing where it did and its target is replaced. Anything else that exists (a device such as
+// /dev/null, a named pipe) is written directly and never replaced.
+std::optional<SaveError> SaveFileReplacing(const QString& path, const QByteArray& bytes);
+
+}  // namespace orvane::ui

@@ -1,0 +1,695 @@
+// The main window's layout and its commands, driven through its widgets.
+#include <sys/stat.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+
+#include "commands.h"
+#include "gui_test.h"
+#include "main_window.h"
+#include "save_file.h"
+
+using orvane::ui::HelpText;
+
+namespace {
+
+const QColor PaleCyan(210, 255, 255);
+const QColor White(255, 255, 255);
+const QColor Blue(0, 0, 255);
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+public slots:
+    // Stands in for the browser: QDesktopServices hands every https address here.
+    void openUrl(const QUrl& url) { opened << url; }
+
+private:
+    QList<QUrl> opened;
+    std::unique_ptr<TfMain> window;
+    QStringList offeredNames;       // what the save dialog offered each time
+    std::optional<QString> answer;  // what the user "chooses" in it
+    QTemporaryDir folder;
+
+    template <class T>
+    T* W(const char* name) {
+        return Find<T>(window.get(), name);
+    }
+    QPlainTextEdit* Memo() { return W<QPlainTextEdit>("MemoInterpretations"); }
+
+    // Saves the pane to `path` as if the user chose it in the dialog.
+    void SaveTo(const QString& path) {
+        answer = path;
+        window->SaveInterpretationClick();
+    }
+
+private slots:
+    void init() {
+        window = std::make_unique<TfMain>();
+        offeredNames.clear();
+        answer.reset();
+        window->SaveDialog1.choose = [this](QWidget*, const QString& last) {
+            offeredNames << last;
+            return answer;
+        };
+        opened.clear();
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
+    }
+    void cleanup() {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        window.reset();
+    }
+
+    void windowFrame() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Orvane"));
+        QCOMPARE(window->size(), QSize(635, 516));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window->pos(), QPoint(147, 26));
+    }
+
+    // Controls whose place and size the layout fixes, relative to their parents.
+    void geometry_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("bounds");
+        const struct {
+            const char* name;
+            const char* parent;
+            QRect bounds;
+        } rows[] = {
+            {"StringGrid1", "fMain", {0, 0, 96, 516}},
+            {"Panel4", "fMain", {96, 0, 539, 516}},
+            {"Panel2", "Panel4", {1, 370, 537, 145}},
+            {"Panel3", "Panel2", {1, 1, 535, 49}},
+            {"Label10", "Panel3", {0, 0, 535, 65}},
+            {"PageControl1", "Panel4", {1, 1, 537, 369}},
+            {"RGSystem", "Panel1", {1, 1, 527, 35}},
+            {"EditName", "Panel1", {11, 38, 454, 23}},
+            {"EditOneToOne", "Panel1", {13, 78, 450, 23}},
+            {"EditDDEachName", "Panel1", {135, 104, 268, 23}},
+            {"EditSDEachName", "Panel1", {169, 130, 192, 23}},
+            {"EditDDAll", "Panel1", {195, 156, 39, 23}},
+            {"EditFinalDigit", "Panel1", {206, 182, 21, 23}},
+            {"MemoInterpretations", "Panel1", {1, 216, 527, 105}},
+            {"StatusBar1", "Panel1", {1, 321, 527, 19}},
+            {"Edit1", "TabSheet2", {49, 71, 128, 21}},
+            {"Labelexample", "TabSheet2", {48, 42, 228, 15}},
+        };
+        for (const auto& row : rows) {
+            QTest::newRow(row.name) << row.name << row.parent << row.bounds;
+        }
+    }
+    void geometry() {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, bounds);
+        auto* widget = W<QWidget>(name.toLatin1().constData());
+        QCOMPARE(widget->parentWidget()->objectName(), parent);
+        QCOMPARE(widget->geometry(), bounds);
+    }
+
+    // Each page shows 529 x 341 pixels, filled by the name page's panel.
+    void pages() {
+        auto* pages = W<QTabWidget>("PageControl1");
+        QCOMPARE(pages->count(), 2);
+        QCOMPARE(pages->tabText(0), QStringLiteral("Name"));
+        QCOMPARE(pages->tabText(1), QStringLiteral("Birthdate"));
+        QCOMPARE(pages->currentIndex(), 1);
+        window->show();
+        QCOMPARE(W<QWidget>("TabSheet2")->size(), QSize(529, 341));
+        pages->setCurrentIndex(0);
+        QCOMPARE(W<QWidget>("Panel1")->geometry(), QRect(0, 0, 529, 341));
+    }
+
+    // Labels size themselves to their text: the left edge stays where the layout puts it, or
+    // the right edge for right-aligned ones, and no text is cut off.
+    void labels_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QPoint>("anchor");  // top-left, or top-right when right-aligned
+        const struct {
+            const char* name;
+            const char* text;
+            QPoint anchor;
+        } rows[] = {
+            {"Label6", "Each Letter Represented by a Digit", {15, 64}},
+            {"Label1", "Double Digit Each Name", {15, 106}},
+            {"Label2", "Single Digit Each Name", {54, 131}},
+            {"Label3", "Double Digit for All Names", {68, 156}},
+            {"Label4", "Single Digit Final", {125, 181}},
+            {"Label11", "Enter birthdate number", {48, 9}},
+            {"Label12",
+             "Use no date format. Simply enter 8 numerals to represent the date.",
+             {48, 26}},
+            {"Labelfirstslash", "/", {101, 94}},
+            {"Labelsecondslash", "/", {135, 94}},
+            {"Label5", nullptr, {191, 59}},
+            {"Label7", nullptr, {191, 78}},
+            {"Label8", nullptr, {191, 97}},
+            {"Label9", nullptr, {191, 117}},
+            {"LabelLink1", nullptr, {212, 59}},
+            {"LabelLink2", nullptr, {212, 78}},
+            {"LabelLink3", nullptr, {212, 97}},
+            {"LabelLink4", nullptr, {212, 117}},
+        };
+        for (const auto& row : rows) {
+            QTest::newRow(row.name) << row.name << QString::fromUtf8(row.text) << row.anchor;
+        }
+    }
+    void labels() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QPoint, anchor);
+        auto* label = W<QLabel>(name.toLatin1().constData());
+        if (!text.isNull()) {
+            QCOMPARE(label->text(), text);
+        }
+        QVERIFY(!label->text().isEmpty());
+        const bool right = label->alignment() & Qt::AlignRight;
+        QCOMPARE(right ? label->geometry().topRight() : label->geometry().topLeft(), anchor);
+        QVERIFY2(label->width() >= label->sizeHint().width(), "text cut off");
+    }
+
+    void colours_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QColor>("colour");
+        for (const char* name :
+             {"StringGrid1", "MemoInterpretations", "EditOneToOne", "EditDDEachName",
+              "EditSDEachName", "EditDDAll", "EditFinalDigit"}) {
+            QTest::newRow(name) << name << int(QPalette::Base) << PaleCyan;
+        }
+        QTest::newRow("EditName") << "EditName" << int(QPalette::Base) << White;
+        for (const char* name : {"LabelLink1", "LabelLink2", "LabelLink3", "LabelLink4"}) {
+            QTest::newRow(name) << name << int(QPalette::WindowText) << Blue;
+        }
+    }
+    void colours() {
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        QFETCH(QColor, colour);
+        auto* widget = W<QWidget>(name.toLatin1().constData());
+        QCOMPARE(widget->palette().color(QPalette::Active, QPalette::ColorRole(role)), colour);
+    }
+
+    void fonts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("underline");
+        QTest::newRow("window") << "fMain"
+                                << "MS Sans Serif" << 11 << false << false;
+        QTest::newRow("caption") << "Label6"
+                                 << "MS Sans Serif" << 11 << false << false;
+        QTest::newRow("memo") << "MemoInterpretations"
+                              << "MS Sans Serif" << 11 << false << false;
+        QTest::newRow("birthdate") << "Edit1"
+                                   << "MS Sans Serif" << 11 << false << false;
+        QTest::newRow("name") << "EditName"
+                              << "Fixedsys" << 11 << false << false;
+        QTest::newRow("result") << "EditOneToOne"
+                                << "Fixedsys" << 11 << false << false;
+        QTest::newRow("grid") << "StringGrid1"
+                              << "" << 11 << true << false;
+        QTest::newRow("heading") << "Label11"
+                                 << "" << 11 << true << false;
+        QTest::newRow("blurb") << "Label10"
+                               << "" << 11 << true << false;
+        QTest::newRow("title") << "Label5"
+                               << "" << 11 << true << false;
+        QTest::newRow("link") << "LabelLink2"
+                              << "" << 11 << true << true;
+        QTest::newRow("primary") << "Labelprimary"
+                                 << "MS Sans Serif" << 19 << false << false;
+        QTest::newRow("final") << "Labelfinal"
+                               << "MS Sans Serif" << 19 << false << false;
+    }
+    void fonts() {
+        QFETCH(QString, name);
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        QFETCH(bool, underline);
+        const QWidget* widget =
+            name == QLatin1String("fMain") ? window.get() : W<QWidget>(name.toLatin1().constData());
+        const QFont font = widget->font();
+        if (!family.isEmpty()) {
+            QCOMPARE(font.family(), family);
+        }
+        QCOMPARE(font.pixelSize(), pixels);
+        QCOMPARE(font.bold(), bold);
+        QCOMPARE(font.underline(), underline);
+    }
+
+    void resultFieldsAreReadOnlyDisplays() {
+        for (const char* name :
+             {"EditOneToOne", "EditDDEachName", "EditSDEachName", "EditDDAll", "EditFinalDigit"}) {
+            auto* field = W<QLineEdit>(name);
+            QVERIFY2(field->isReadOnly(), name);
+            QVERIFY2(!(field->focusPolicy() & Qt::TabFocus), name);
+        }
+        QVERIFY(Memo()->isReadOnly());
+        QVERIFY(!(Memo()->focusPolicy() & Qt::TabFocus));
+        QCOMPARE(Memo()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(Memo()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QVERIFY(Memo()->toolTip().contains(QLatin1String("Right-click")));
+        QVERIFY(W<QStatusBar>("StatusBar1")->currentMessage().isEmpty());
+        auto* system = W<QGroupBox>("RGSystem");
+        QCOMPARE(system->title(), QStringLiteral("System"));
+        QCOMPARE(W<QRadioButton>("RGSystemItem0")->text(), QStringLiteral("Chaldean"));
+        QCOMPARE(W<QRadioButton>("RGSystemItem1")->text(), QStringLiteral("Pythagorean"));
+        QVERIFY(W<QRadioButton>("RGSystemItem0")->isChecked());
+    }
+
+    void letterGrid() {
+        auto* grid = W<QTableView>("StringGrid1");
+        QCOMPARE(grid->model()->rowCount(), 27);
+        QCOMPARE(grid->model()->columnCount(), 2);
+        QVERIFY(!grid->horizontalHeader()->isVisible());
+        QVERIFY(!grid->verticalHeader()->isVisible());
+        QVERIFY(!grid->showGrid());
+        QCOMPARE(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(grid->selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(grid->selectionMode(), QAbstractItemView::SingleSelection);
+        QVERIFY(!(grid->focusPolicy() & Qt::TabFocus));
+        for (int column = 0; column < 2; ++column) {
+            QCOMPARE(grid->columnWidth(column), 45);
+        }
+        for (int row = 0; row < 27; ++row) {
+            QCOMPARE(grid->rowHeight(row), 19);
+        }
+        // The grid shows the table's cells, whatever they hold.
+        const auto& table = window->LetterValues();
+        for (int row = 0; row < 27; ++row) {
+            for (int column = 0; column < 2; ++column) {
+                QCOMPARE(grid->model()->index(row, column).data().toString(),
+                         QString::fromStdString(table.Cell(column, row)));
+            }
+        }
+        // Clicking a letter row selects the whole row; the header row cannot be selected.
+        window->show();
+        const QModelIndex letterB = grid->model()->index(2, 0);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(letterB).center());
+        QCOMPARE(grid->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(grid->selectionModel()->selectedRows().first().row(), 2);
+        QVERIFY(!(grid->model()->flags(grid->model()->index(0, 0)) & Qt::ItemIsSelectable));
+        // All 27 rows show at once.
+        QVERIFY(grid->visualRect(grid->model()->index(26, 1)).bottom() <
+                grid->viewport()->height());
+    }
+
+    // From the tab strip: on the name page the selected system, then the name field, then back;
+    // the results, the text pane and the grid are skipped.
+    void tabOrder() {
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto* tabs = W<QTabWidget>("PageControl1");
+        QCOMPARE(QApplication::focusWidget(), tabs->tabBar());
+        tabs->setCurrentIndex(0);
+        const QWidget* expected[] = {W<QRadioButton>("RGSystemItem0"), W<QLineEdit>("EditName"),
+                                     tabs->tabBar()};
+        for (const QWidget* next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        tabs->setCurrentIndex(1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), W<QLineEdit>("Edit1"));
+    }
+
+    void accessibleNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("spoken");
+        const char* rows[][2] = {
+            {"EditName", "Name"},
+            {"EditOneToOne", "Each Letter Represented by a Digit"},
+            {"EditDDEachName", "Double Digit Each Name"},
+            {"EditSDEachName", "Single Digit Each Name"},
+            {"EditDDAll", "Double Digit for All Names"},
+            {"EditFinalDigit", "Single Digit Final"},
+            {"Edit1", "Birthdate number"},
+            {"StringGrid1", "Letter values"},
+            {"MemoInterpretations", "Text pane"},
+            {"RGSystemItem0", "Chaldean"},
+            {"RGSystemItem1", "Pythagorean"},
+            {"LabelLink1", "www.orvane.example/moon"},
+        };
+        for (const auto& row : rows) {
+            QTest::newRow(row[0]) << row[0] << row[1];
+        }
+    }
+    void accessibleNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, spoken);
+        QAccessibleInterface* face =
+            QAccessible::queryAccessibleInterface(W<QWidget>(name.toLatin1().constData()));
+        QVERIFY(face != nullptr);
+        QCOMPARE(face->text(QAccessible::Name), spoken);
+    }
+
+    void menuItems() {
+        const QList<QAction*> items = window->PopupMenu1->actions();
+        QCOMPARE(items.size(), 5);
+        const char* texts[] = {"View Interpretation", "Save Interpretation", "", "Help Information",
+                               "About Orvane"};
+        const char* keys[] = {"Ctrl+I", "Ctrl+S", "", "F1", "Ctrl+A"};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(items[i]->isSeparator(), i == 2);
+            if (i != 2) {
+                QCOMPARE(items[i]->text(), QString::fromLatin1(texts[i]));
+                QCOMPARE(items[i]->shortcut(), QKeySequence(QString::fromLatin1(keys[i])));
+            }
+        }
+    }
+
+    // The menu's keys act wherever the focus is in the window, an edit field included (which
+    // would otherwise take Ctrl+A for itself).
+    void commandKeys() {
+        int abouts = 0;
+        window->SetAboutHandler([&abouts] { ++abouts; });
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        W<QTabWidget>("PageControl1")->setCurrentIndex(0);
+        auto* name = W<QLineEdit>("EditName");
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(Memo()->toPlainText(), QStringLiteral("\nThis is the Interpretation holder."));
+        QTest::keyClick(name, Qt::Key_F1);
+        QCOMPARE(Memo()->toPlainText(),
+                 QString(HelpText).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(abouts, 1);
+        QTest::keyClick(name, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(offeredNames.size(), 1);
+        W<QLineEdit>("Edit1")->setFocus();  // hidden page: focus goes nowhere odd, keys still act
+        QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(abouts, 2);
+    }
+
+    // A right-click over the text pane or over a part of the window without a menu of its own
+    // brings up the command menu.
+    void commandMenuPopsUp() {
+        window->show();
+        W<QTabWidget>("PageControl1")->setCurrentIndex(0);
+        const QList<QWidget*> places = {
+            Memo()->viewport(), W<QWidget>("Label6"),
+            W<QWidget>("StringGrid1")
+                ->findChild<QWidget*>(QStringLiteral("qt_scrollarea_viewport")),
+            W<QWidget>("Panel2"), W<QWidget>("LabelLink1")};
+        for (QWidget* place : places) {
+            QVERIFY(place != nullptr);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                    place->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(place, &event);
+            QVERIFY2(window->PopupMenu1->isVisible(), qPrintable(place->objectName()));
+            window->PopupMenu1->hide();
+        }
+    }
+
+    void saveAfterViewWritesTheHolder() {
+        window->ViewInterpretation1Click();
+        const QString path = folder.filePath(QStringLiteral("holder.txt"));
+        SaveTo(path);
+        QCOMPARE(ReadAll(path), QByteArray("\r\nThis is the Interpretation holder.\r\n"));
+        QCOMPARE(ReadAll(path).size(), 38);
+        QCOMPARE(Memo()->toPlainText(), QStringLiteral("\nThis is the Interpretation holder."));
+    }
+
+    void saveWritesTheHelpTextLineForLine() {
+        window->ViewInterpretation1Click();
+        window->Help1Click();
+        const QString path = folder.filePath(QStringLiteral("help"));  // no extension is added
+        SaveTo(path);
+        const QByteArray bytes = ReadAll(path);
+        QCOMPARE(bytes, HelpText.toLatin1() + "\r\n");
+        const QList<QByteArray> lines = bytes.chopped(2).split('\n');
+        QCOMPARE(lines.size(), 6);
+        for (int i : {1, 3, 4}) {
+            QCOMPARE(lines[i], QByteArray(" \r"));
+        }
+        for (const char c : bytes) {
+            QVERIFY(static_cast<unsigned char>(c) < 128);
+        }
+        QVERIFY(!QFile::exists(path + QStringLiteral(".txt")));
+    }
+
+    void saveReplacesALongerFileWithoutAsking() {
+        const QString path = folder.filePath(QStringLiteral("long.txt"));
+        WriteAll(path, QByteArray(5000, 'x'));
+        window->ViewInterpretation1Click();
+        SaveTo(path);
+        QCOMPARE(ReadAll(path), QByteArray("\r\nThis is the Interpretation holder.\r\n"));
+    }
+
+    void dialogRemembersTheAcceptedName() {
+        const QString first = folder.filePath(QStringLiteral("first.txt"));
+        SaveTo(first);
+        answer.reset();  // cancel: nothing written, the name stays
+        const QString other = folder.filePath(QStringLiteral("cancelled.txt"));
+        window->SaveInterpretationClick();
+        window->SaveInterpretationClick();
+        QCOMPARE(offeredNames, (QStringList{QString(), first, first}));
+        QCOMPARE(window->SaveDialog1.fileName, first);
+        QVERIFY(!QFile::exists(other));
+    }
+
+    void saveFailuresLeaveFilesAlone_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing folder") << "missing"
+                                        << "File not found.";
+        QTest::newRow("folder as name") << "folder"
+                                        << "I/O error 21.";
+        QTest::newRow("name too long") << "long"
+                                       << "Invalid filename.";
+        QTest::newRow("read-only place") << "readonly"
+                                         << "File access denied.";
+        QTest::newRow("full disk") << "full"
+                                   << "I/O error 28.";
+        QTest::newRow("pipe nobody reads") << "fifo"
+                                           << "I/O error 6.";
+    }
+    void saveFailuresLeaveFilesAlone() {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        ScratchMount mount;
+        bool onMount = false;
+        QString path;
+        QByteArray old = "the old contents, which must survive\n";
+        if (kind == QLatin1String("missing")) {
+            path = folder.filePath(QStringLiteral("no/such/folder/file.txt"));
+        } else if (kind == QLatin1String("folder")) {
+            path = folder.path();
+        } else if (kind == QLatin1String("long")) {
+            path = folder.filePath(QString(300, u'n'));
+        } else if (kind == QLatin1String("fifo")) {
+            path = folder.filePath(QStringLiteral("pipe"));
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            if (!mount.ok()) {
+                QSKIP("needs root to mount a small tmpfs");
+            }
+            onMount = true;
+            path = mount.path(QStringLiteral("kept.txt"));
+            WriteAll(path, old);
+            if (kind == QLatin1String("readonly")) {
+                QVERIFY(mount.MakeReadOnly());
+            } else {
+                // More than the 64 KiB the place holds.
+                Memo()->setPlainText(QString(200'000, u'x'));
+            }
+        }
+        RecordedErrors errors;
+        SaveTo(path);
+        QCOMPARE(errors.texts, QStringList{message});
+        if (onMount) {
+            QCOMPARE(ReadAll(path), old);
+            QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files),
+                     QStringList{QStringLiteral("kept.txt")});  // no partial temporary file
+        } else if (kind == QLatin1String("fifo")) {
+            struct stat status {};
+            QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+            QVERIFY(S_ISFIFO(status.st_mode));
+        } else if (kind != QLatin1String("folder")) {
+            QVERIFY(!QFileInfo::exists(path));
+        }
+        // The window goes on: the next save works.
+        errors.texts.clear();
+        SaveTo(folder.filePath(QStringLiteral("after.txt")));
+        QVERIFY(errors.texts.isEmpty());
+    }
+
+    // Something that is no regular file is written as it is, never replaced by a file.
+    void saveToADeviceWritesIntoIt() {
+        RecordedErrors errors;
+        SaveTo(QStringLiteral("/dev/null"));
+        QVERIFY(errors.texts.isEmpty());
+        struct stat status {};
+        QCOMPARE(::stat("/dev/null", &status), 0);
+        QVERIFY(S_ISCHR(status.st_mode));
+    }
+
+    void saveThroughALinkReplacesItsTarget() {
+        const QString target = folder.filePath(QStringLiteral("target.txt"));
+        const QString link = folder.filePath(QStringLiteral("link.txt"));
+        WriteAll(target, "old");
+        QVERIFY(QFile::link(target, link));
+        window->ViewInterpretation1Click();
+        SaveTo(link);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+        QCOMPARE(ReadAll(target).size(), 38);
+    }
+
+    void newFilesGetTheUsualPermissions() {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        const QString path = folder.filePath(QStringLiteral("fresh.txt"));
+        SaveTo(path);
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, 0666 & ~mask);
+    }
+
+    void linksOpenTheirPages() {
+        window->show();
+        const char* expected[] = {
+            "https://www.orvane.example/moon/index.html",
+            "https://www.orvane.example/meanings/index.html",
+            "https://www.orvane.example/tally/index.html",
+            "https://www.orvane.example/letters/index.html",
+        };
+        for (int i = 0; i < 4; ++i) {
+            auto* link = W<QLabel>(QStringLiteral("LabelLink%1").arg(i + 1).toLatin1().constData());
+            QCOMPARE(link->focusPolicy(), Qt::NoFocus);
+            QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(3, link->height() / 2));
+            QCOMPARE(opened.size(), i + 1);
+            QCOMPARE(opened.last(), QUrl(QString::fromLatin1(expected[i])));
+        }
+        // The third caption names another site than its page's.
+        const QString caption = W<QLabel>("LabelLink3")->text();
+        QVERIFY(!caption.contains(opened[2].host()));
+        window->LabelsClick(W<QLabel>("Label5"));  // not a link: nothing opens
+        QCOMPARE(opened.size(), 4);
+    }
+
+    void errorReportAddsAFullStop_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "'a' is not a valid integer value"
+                                << "'a' is not a valid integer value.";
+        QTest::newRow("digit") << "I/O error 28"
+                               << "I/O error 28.";
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("hyphen") << "Wait -"
+                                << "Wait -";
+        QTest::newRow("question") << "Why?"
+                                  << "Why?.";
+        QTest::newRow("accent") << QString::fromUtf8("caf\u00e9")
+                                << QString::fromUtf8("caf\u00e9.");
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void errorReportAddsAFullStop() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        RecordedErrors errors;
+        orvane::ui::ReportError(message);
+        QCOMPARE(errors.texts, QStringList{shown});
+    }
+
+    // The one test of the real message box: critical, captioned "Orvane", one OK button.
+    void errorBoxLooks() {
+        QString caption, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = box->standardButtons();
+            box->accept();
+        });
+        orvane::ui::ReportError(QStringLiteral("File not found"));
+        QCOMPARE(caption, QStringLiteral("Orvane"));
+        QCOMPARE(text, QStringLiteral("File not found."));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    // The one test of the real save dialog: no filter, no suffix, no question, the last name
+    // offered again.
+    void realSaveDialog() {
+        const QString path = folder.filePath(QStringLiteral("chosen"));
+        QString offered;
+        bool asksBeforeReplacing = true;
+        QStringList filters;
+        QString suffix = QStringLiteral("unset");
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            asksBeforeReplacing = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            filters = dialog->nameFilters();
+            suffix = dialog->defaultSuffix();
+            auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(nameEdit != nullptr);
+            offered = nameEdit->text();
+            nameEdit->setText(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        const auto chosen =
+            orvane::ui::RunSaveDialog(nullptr, folder.filePath(QStringLiteral("last.txt")));
+        QCOMPARE(offered, QStringLiteral("last.txt"));
+        QVERIFY(!asksBeforeReplacing);
+        QVERIFY(filters.isEmpty() || filters == QStringList{QStringLiteral("All Files (*)")});
+        QCOMPARE(suffix, QString());
+        QVERIFY(chosen.has_value());
+        QCOMPARE(*chosen, path);
+    }
+};
+
+ORVANE_GUI_TEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
