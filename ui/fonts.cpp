@@ -11,10 +11,12 @@
 namespace orvane::ui {
 
 namespace {
-// The bitmap "MS Sans Serif" has no bold strikes, and bitmap glyphs are not emboldened, so bold
-// text takes a scalable sans serif face of similar proportions that has a real bold.
+// The bitmap "MS Sans Serif" serves the window font (11 pixels, its 13-pixel strike) well, but
+// it has no bold, bitmap glyphs are not emboldened, and the toolkit does not reach its larger
+// strikes; bold and larger text takes a scalable sans serif face of similar proportions.
 bool bitmapFaces = false;
-const QString BoldFace = QStringLiteral("Liberation Sans");
+const QString ScalableFace = QStringLiteral("Liberation Sans");
+constexpr int BitmapPixels = 11;
 }  // namespace
 
 void InstallWindowFonts() {
@@ -35,7 +37,7 @@ void InstallWindowFonts() {
         }
     }
     // Used where the faces above are not loaded.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), BoldFace);
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), ScalableFace);
     QFont::insertSubstitution(QStringLiteral("Fixedsys"), QStringLiteral("Liberation Mono"));
 }
 
@@ -48,8 +50,9 @@ void UsePixelHeights(QWidget* root) {
         if (font.pointSizeF() > 0) {
             font.setPixelSize(static_cast<int>(std::lround(font.pointSizeF() * 96.0 / 72.0)));
         }
-        if (bitmapFaces && font.bold() && font.family() == QLatin1String("MS Sans Serif")) {
-            font.setFamily(BoldFace);
+        if (bitmapFaces && font.family() == QLatin1String("MS Sans Serif") &&
+            (font.bold() || font.pixelSize() != BitmapPixels)) {
+            font.setFamily(ScalableFace);
         }
         widget->setFont(font);
     };

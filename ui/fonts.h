@@ -14,7 +14,8 @@ void InstallWindowFonts();
 
 // Turns the point sizes that a form stores into the pixel heights the layout was measured in
 // at 96 dpi (8 point is 11 pixels, 10 point 13, 14 point 19), for `root` and every widget in it
-// that has a font of its own. Bold text uses a face that has a bold style.
+// that has a font of its own; text that the bitmap faces cannot show (bold, other sizes) gets a
+// scalable face.
 void UsePixelHeights(QWidget* root);
 
 }  // namespace orvane::ui

@@ -6,13 +6,19 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QProxyStyle>
+#include <QRadioButton>
 #include <QUrl>
+#include <bitset>
+#include <limits>
 
 #include "autosize.h"
 #include "commands.h"
 #include "error_report.h"
 #include "fonts.h"
+#include "key_filter.h"
 #include "letter_table_model.h"
+#include "name_field.h"
+#include "orvane/birthdate.h"
 #include "save_file.h"
 #include "ui_main_window.h"
 
@@ -85,13 +91,61 @@ public:
     }
 };
 
+// Tells the name field's handlers when the field gets and loses the keyboard focus within the
+// window. The focus that leaves with the whole window (another program activated) or for a
+// pop-up menu stays in the field, so neither counts.
+class FocusWatcher : public QObject {
+public:
+    FocusWatcher(std::function<void()> entered, std::function<void()> left, QObject* parent)
+        : QObject(parent), entered_(std::move(entered)), left_(std::move(left)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            entered_();
+        } else if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                left_();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> entered_;
+    std::function<void()> left_;
+};
+
 }  // namespace
 
 }  // namespace orvane::ui
 
+// Values of the main module, set by the start-up sequence: the characters that the name field
+// and the birthdate field take from the keyboard.
+namespace Main {
+std::bitset<256> LetterChars;
+std::bitset<256> DigitChars;
+
+bool Contains(const std::bitset<256>& set, QChar c) {
+    return c.unicode() < set.size() && set.test(c.unicode());
+}
+}  // namespace Main
+
+namespace {
+
+const QString Placeholder = QStringLiteral("ENTER NAME HERE");
+const QColor FocusColour(255, 255, 217);  // pale yellow
+const QColor ExitColour(255, 255, 255);   // white
+
+QString Latin1(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
 using namespace orvane::ui;
 
-TfMain::TfMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfMain>()) {
+TfMain::TfMain(QWidget* parent, Today today) : QWidget(parent), ui(std::make_unique<Ui::TfMain>()) {
     InstallWindowFonts();
     ui->setupUi(this);
     UsePixelHeights(this);
@@ -109,6 +163,7 @@ TfMain::TfMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfMai
 
     tableModel_ = new LetterTableModel(table_, this);
     ui->StringGrid1->setModel(tableModel_);
+    ui->StringGrid1->setTextElideMode(Qt::ElideNone);  // a cell cuts its text off, no "..."
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -144,6 +199,185 @@ TfMain::TfMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfMai
             [this](const QPoint& pos) {
                 PopUpCommands(ui->MemoInterpretations->viewport()->mapToGlobal(pos));
             });
+
+    // No field stops at the toolkit's usual 32,767 characters: a long name is taken whole, and
+    // its results are shown whole.
+    for (QLineEdit* field : findChildren<QLineEdit*>()) {
+        field->setMaxLength(std::numeric_limits<int>::max());
+    }
+
+    // The name page.
+    ui->EditName->setValidator(new CapitalsValidator(ui->EditName));
+    ui->EditName->installEventFilter(
+        new KeyPressFilter([this](QChar& key) { EditNameKeyPress(key); }, this));
+    ui->EditName->installEventFilter(
+        new FocusWatcher([this] { EditEnter(); }, [this] { EditExit(); }, this));
+    connect(ui->EditName, &QLineEdit::textChanged, this, &TfMain::EditNameChange);
+    // A choice of the system that is not selected; a click on the selected one changes nothing.
+    for (QRadioButton* item : {ui->RGSystemItem0, ui->RGSystemItem1}) {
+        connect(item, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) {
+                RGSystemClick();
+            }
+        });
+    }
+
+    // The birthdate page.
+    ui->Edit1->installEventFilter(
+        new KeyPressFilter([this](QChar& key) { Edit1KeyPress(key); }, this));
+    connect(ui->Edit1, &QLineEdit::textChanged, this, &TfMain::Edit1Change);
+
+    FormCreate(today);
+}
+
+void TfMain::FormCreate(const Today& today) {
+    table_.FillLetters();
+    tableModel_->Refresh();
+
+    RGSystemClick();
+
+    Main::LetterChars.reset();
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        Main::LetterChars.set(static_cast<unsigned char>(c));
+        Main::LetterChars.set(static_cast<unsigned char>(c - 'A' + 'a'));
+    }
+    Main::DigitChars.reset();
+    for (char c = '0'; c <= '9'; ++c) {
+        Main::DigitChars.set(static_cast<unsigned char>(c));
+    }
+
+    Help1Click();
+
+    ui->Labelexample->setText(ExampleLine(today.date, today.locale));
+    ui->Edit1->setText(BirthdateDigits(today.date));  // its change shows today's results
+}
+
+void TfMain::ClearNameResults() {
+    for (QLineEdit* field : {ui->EditOneToOne, ui->EditDDEachName, ui->EditSDEachName,
+                             ui->EditDDAll, ui->EditFinalDigit}) {
+        field->clear();
+    }
+}
+
+void TfMain::RGSystemClick() {
+    ClearNameResults();
+    if (ui->RGSystemItem0->isChecked()) {
+        UseChaldean();
+    } else {
+        UsePythagorean();
+    }
+    CalculateFirstLevelNumbersForName();
+}
+
+void TfMain::UseChaldean() {
+    table_.UseChaldean();
+    tableModel_->Refresh();
+}
+
+void TfMain::UsePythagorean() {
+    table_.UsePythagorean();
+    tableModel_->Refresh();
+}
+
+void TfMain::EditNameChange() {
+    ClearNameResults();
+    CalculateFirstLevelNumbersForName();
+}
+
+void TfMain::CalculateFirstLevelNumbersForName() {
+    // The engine works on bytes: every character outside ASCII becomes bytes above 127, which
+    // match no letter and add nothing, as the character itself would.
+    const QByteArray name = ui->EditName->text().toUtf8();
+    const auto error = orvane::CalculateFirstLevelNumbersForName(
+        std::string_view(name.constData(), static_cast<std::size_t>(name.size())), table_,
+        nameResults_);
+    ui->EditOneToOne->setText(Latin1(nameResults_.oneToOne));
+    ui->EditDDEachName->setText(Latin1(nameResults_.ddEachName));
+    ui->EditSDEachName->setText(Latin1(nameResults_.sdEachName));
+    ui->EditDDAll->setText(Latin1(nameResults_.ddAll));
+    ui->EditFinalDigit->setText(Latin1(nameResults_.finalDigit));
+    if (error) {
+        ReportError(QString::fromUtf8(error->Message()));
+    }
+}
+
+void TfMain::EditNameKeyPress(QChar& key) {
+    if (key.unicode() == 8) {
+        return;  // backspace
+    }
+    if (!Main::Contains(Main::LetterChars, key) && key != u' ') {
+        key = QChar(0);
+    }
+}
+
+void TfMain::SetFieldColour(QWidget* field, const QColor& colour) {
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, colour);
+    field->setPalette(palette);
+}
+
+void TfMain::EditEnter() {
+    if (!nameFieldEntered_) {
+        nameFieldEntered_ = true;
+        SetFieldColour(ui->EditName, FocusColour);
+    }
+}
+
+void TfMain::EditExit() {
+    nameFieldEntered_ = false;
+    SetFieldColour(ui->EditName, ExitColour);
+    if (ui->EditName->text().isEmpty()) {
+        ui->EditName->setText(Placeholder);  // its change recomputes the results
+    }
+}
+
+void TfMain::Edit1KeyPress(QChar& key) {
+    if (key.unicode() == 8) {
+        return;  // backspace
+    }
+    if (ui->Edit1->text().size() > 7 || !Main::Contains(Main::DigitChars, key)) {
+        key = QChar(0);
+    }
+}
+
+void TfMain::Edit1Change() {
+    ui->Labelprimary->clear();
+    ui->Labelfinal->clear();
+    CalculateBirthdate();
+}
+
+void TfMain::ShowRow(const QString& primary, const QString& secondary, const QString& final,
+                     bool finalShown) {
+    ui->Labelprimary->setText(primary);
+    ui->Labelsecondary->setText(secondary);
+    ui->Labelfinal->setText(final);
+    for (QLabel* label : {ui->Labelprimary, ui->Labelsecondary, ui->Labelfinal}) {
+        FitLabelToText(label);
+    }
+    ui->Labelsecondslash->setVisible(finalShown);
+    ui->Labelfinal->setVisible(finalShown);
+}
+
+void TfMain::CalculateBirthdate() {
+    const QString text = ui->Edit1->text();
+    const QByteArray bytes = text.toUtf8();
+    const auto result = orvane::ReduceBirthdate(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!result) {
+        // No number of an earlier text stays on show: the row is empty until the next change.
+        ShowRow(QString(), QString(), QString(), false);
+        // Everything before the bad byte is ASCII digits, so its offset is its index in the
+        // text; the character is named whole, as the user sees it.
+        const auto index = static_cast<qsizetype>(result.error().position);
+        const qsizetype length =
+            text.at(index).isHighSurrogate() && index + 1 < text.size() ? 2 : 1;
+        ReportError(
+            QStringLiteral("'%1' is not a valid integer value").arg(text.mid(index, length)));
+        return;
+    }
+    const orvane::BirthdateResults& r = result.value();
+    ShowRow(QString::number(r.primary), QString::number(r.secondary), QString::number(r.final),
+            r.finalShown);
 }
 
 TfMain::~TfMain() = default;

@@ -7,7 +7,9 @@
 #include <memory>
 #include <optional>
 
+#include "birthdate_example.h"
 #include "orvane/letter_table.h"
+#include "orvane/name_reduction.h"
 
 class QMenu;
 
@@ -42,13 +44,34 @@ struct SaveDialog {
 class TfMain : public QWidget {
     Q_OBJECT
 public:
-    explicit TfMain(QWidget* parent = nullptr);
+    // Lays the window out and runs its start-up sequence; the birthdate page's example comes
+    // from `today`.
+    explicit TfMain(QWidget* parent = nullptr, orvane::ui::Today today = orvane::ui::SystemToday());
     ~TfMain() override;
 
     // What "About Orvane" shows; the program start-up sets it once both windows exist.
     void SetAboutHandler(std::function<void()> showAbout);
 
     const orvane::LetterTable& LetterValues() const { return table_; }
+
+    // The start-up sequence: the grid's letters, the Chaldean values and the placeholder's name
+    // results, the key filters' character sets, the help text, and today's birthdate.
+    void FormCreate(const orvane::ui::Today& today);
+
+    // The name page.
+    void RGSystemClick();
+    void EditNameChange();
+    void EditNameKeyPress(QChar& key);
+    void EditEnter();
+    void EditExit();
+    void UseChaldean();
+    void UsePythagorean();
+    void CalculateFirstLevelNumbersForName();
+
+    // The birthdate page.
+    void Edit1KeyPress(QChar& key);
+    void Edit1Change();
+    void CalculateBirthdate();
 
     // Commands of PopupMenu1.
     void ViewInterpretation1Click();
@@ -63,9 +86,15 @@ public:
 
 private:
     void PopUpCommands(const QPoint& globalPos);
+    void ClearNameResults();
+    void ShowRow(const QString& primary, const QString& secondary, const QString& final,
+                 bool finalShown);
+    void SetFieldColour(QWidget* field, const QColor& colour);
 
     std::unique_ptr<Ui::TfMain> ui;
     orvane::LetterTable table_;
     orvane::ui::LetterTableModel* tableModel_ = nullptr;
     std::function<void()> showAbout_;
+    orvane::NameResults nameResults_;
+    bool nameFieldEntered_ = false;
 };

@@ -227,6 +227,7 @@ private slots:
         QCOMPARE(widget->palette().color(QPalette::Active, QPalette::ColorRole(role)), colour);
     }
 
+    // An empty family: bold and large text may get a scalable face in place of the bitmap one.
     void fonts_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("family");
@@ -256,9 +257,9 @@ private slots:
         QTest::newRow("link") << "LabelLink2"
                               << "" << 11 << true << true;
         QTest::newRow("primary") << "Labelprimary"
-                                 << "MS Sans Serif" << 19 << false << false;
+                                 << "" << 19 << false << false;
         QTest::newRow("final") << "Labelfinal"
-                               << "MS Sans Serif" << 19 << false << false;
+                               << "" << 19 << false << false;
     }
     void fonts() {
         QFETCH(QString, name);
