@@ -24,7 +24,8 @@ test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	$(BUILD_DIR)/bench/orvane_engine_bench --benchmark_counters_tabular=true
+	$(BUILD_DIR)/bench/orvane_engine_bench
+	$(BUILD_DIR)/bench/orvane_keystroke_bench
 
 clean:
 	rm -rf $(BUILD_DIR)
