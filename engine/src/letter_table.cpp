@@ -1,7 +1,5 @@
 #include "orvane/letter_table.h"
 
-#include <cassert>
-
 namespace orvane {
 
 namespace {
@@ -21,15 +19,6 @@ int LetterValue(LetterSystem system, char letter) {
         return 0;
     }
     return Values(system)[static_cast<std::size_t>(letter - 'A')] - '0';
-}
-
-int LetterTable::Index(int column, int row) {
-    assert(column >= 0 && column < ColumnCount && row >= 0 && row < RowCount);
-    return row * ColumnCount + column;
-}
-
-const std::string& LetterTable::Cell(int column, int row) const {
-    return cells_[static_cast<std::size_t>(Index(column, row))];
 }
 
 void LetterTable::SetCell(int column, int row, std::string_view text) {

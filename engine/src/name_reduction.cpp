@@ -2,8 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace orvane {
 
@@ -219,76 +227,243 @@ constexpr std::array<SmallTotal, 100> SmallTotals = [] {
 struct OneDigitValues {
     std::array<char, 256> textOf{};           // digit to write, ' ' for the space, 0 for nothing
     std::array<std::uint8_t, 256> valueOf{};  // value to add
+    // Exactly the capital letters A to Z have a value, as after filling the letter column.
+    bool lettersAToZ = false;
 };
 
-// The usual case: nothing can fail, and no word total can wrap (the caller checks the length).
-// Two passes, without a branch per byte or per word that depends on the text:
-//  1. over the name: write "Each Letter Represented by a Digit" and the total of every word;
-//  2. over the word totals: write the two per-word texts.
-// The two whole-name texts follow from the per-word digits (see WholeName).
-void OneDigitCalculation(std::string_view name, const OneDigitValues& values, NameResults& r) {
-    // One total per word, at most one word per byte and one more; only the entries of words
-    // that the name has are ever written, so a large allocation costs only what it uses.
-    const auto totals = std::make_unique_for_overwrite<std::uint32_t[]>(name.size() + 1);
-    r.oneToOne.resize(name.size() + 1);
-    char* one = r.oneToOne.data();
-    std::size_t word = 0;
-    std::uint32_t total = 0;
-    totals[0] = 0;
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        const char text = values.textOf[byte];
-        *one = text;
-        one += text != 0;
-        const bool space = byte == ' ';
-        word += space;
-        total = space ? 0 : total + values.valueOf[byte];
-        totals[word] = total;
-    }
-    *one++ = ' ';
-    r.oneToOne.resize(static_cast<std::size_t>(one - r.oneToOne.data()));
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define ORVANE_SHUFFLE_LOOKUP 1
 
-    const std::size_t words = word + 1;
-    r.ddEachName.resize(3 * words);  // a space and at most two digits per word
-    r.sdEachName.resize(2 * words);  // a space and at most one digit per word
-    char* const ddStart = r.ddEachName.data();
-    char* const sdStart = r.sdEachName.data();
-    char* dd = ddStart;
-    char* sd = sdStart;
-    WholeName whole;
-    const auto endOfWord = [&dd, &sd, &whole](std::uint32_t wordTotal) {
-        const SmallTotal& s =
-            SmallTotals[wordTotal < 100 ? wordTotal
-                                        : static_cast<std::size_t>(ReduceBelow(wordTotal, 100))];
-        dd[0] = ' ';
-        dd[1] = s.tens;
-        dd[2] = s.ones;
-        dd += 1 + s.twoDigitLength;
-        sd[0] = ' ';
-        sd[1] = static_cast<char>('0' + s.oneDigit);
-        sd += 1 + (s.oneDigit != 0);
-        whole.AddDigit(s.oneDigit);
-    };
-    std::size_t w = 0;
-    for (; w < words && !whole.Settled(); ++w) {
-        endOfWord(totals[w]);
-        whole.AfterEndOfWord(std::string_view(sdStart, static_cast<std::size_t>(sd - sdStart)), r);
+// Sixteen bytes at a time, with the byte shuffle of SSSE3 as a 26-entry table: writes the digit
+// of every capital letter and a space for every space; stops at the first block of sixteen that
+// holds anything else. Returns how many bytes it took (a multiple of 16); `written` grows by as
+// many.
+__attribute__((target("ssse3"))) std::size_t MapCapitalsWithShuffles(std::string_view bytes,
+                                                                     const OneDigitValues& values,
+                                                                     char* one,
+                                                                     std::size_t& written) {
+    alignas(16) char table[32] = {};
+    for (int letter = 0; letter < 26; ++letter) {
+        table[letter] = values.textOf[static_cast<std::size_t>('A' + letter)];
     }
-    for (; w < words; ++w) {
-        endOfWord(totals[w]);
+    const __m128i low = _mm_load_si128(reinterpret_cast<const __m128i*>(table));        // A to P
+    const __m128i high = _mm_load_si128(reinterpret_cast<const __m128i*>(table + 16));  // Q to Z
+    const __m128i capitalA = _mm_set1_epi8('A');
+    const __m128i lastIndex = _mm_set1_epi8(25);
+    const __m128i fifteen = _mm_set1_epi8(15);
+    const __m128i sixteen = _mm_set1_epi8(16);
+    const __m128i space = _mm_set1_epi8(' ');
+    std::size_t i = 0;
+    for (; i + 16 <= bytes.size(); i += 16) {
+        const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
+        const __m128i index = _mm_sub_epi8(text, capitalA);
+        const __m128i letters = _mm_cmpeq_epi8(_mm_min_epu8(index, lastIndex), index);
+        const __m128i spaces = _mm_cmpeq_epi8(text, space);
+        if (_mm_movemask_epi8(_mm_or_si128(letters, spaces)) != 0xFFFF) {
+            break;
+        }
+        const __m128i inHigh = _mm_cmpgt_epi8(index, fifteen);
+        const __m128i digits = _mm_or_si128(
+            _mm_and_si128(inHigh, _mm_shuffle_epi8(high, _mm_sub_epi8(index, sixteen))),
+            _mm_andnot_si128(inHigh, _mm_shuffle_epi8(low, index)));
+        const __m128i mapped =
+            _mm_or_si128(_mm_and_si128(letters, digits), _mm_and_si128(spaces, space));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(one + written), mapped);
+        written += 16;
     }
-    whole.Finish(r);
-    r.ddEachName.resize(static_cast<std::size_t>(dd - ddStart));
-    r.sdEachName.resize(static_cast<std::size_t>(sd - sdStart));
+    return i;
 }
+#endif
+
+// Makes room for `more` characters after the first `used` ones of a text that is written through
+// pointers, growing it geometrically; returns where the next character goes.
+char* Room(std::string& text, std::size_t used, std::size_t more) {
+    if (text.size() < used + more) {
+        text.resize(std::max(2 * text.size(), used + more));
+    }
+    return text.data() + used;
+}
+
+// The usual case: nothing can fail, and no word total can wrap (the caller checks the length).
+//
+// "Each Letter Represented by a Digit" is then a text of digits and spaces, one space at the end
+// of every word, whose digits add up to each word's total. So the work goes in two passes over
+// blocks of the name that stay in the cache:
+//  1. map every byte of the name to its digit, a space to a space, and anything else to nothing;
+//  2. walk that text, add up the digits between spaces, and at each space write the word's two
+//     per-word texts (and the whole-name texts, see WholeName).
+// Neither pass has a branch per byte that depends on the text; the second takes 16 bytes at a
+// time where the processor allows.
+class OneDigitCalculation {
+public:
+    OneDigitCalculation(const OneDigitValues& values, NameResults& r) : values_(values), r_(r) {}
+
+    void Run(std::string_view name) {
+        // The texts are written through pointers into space that they already have, and cut to
+        // length at the end: what a previous calculation left there is overwritten, so a
+        // calculation that follows another of a similar name fills no memory twice.
+        r_.oneToOne.resize(name.size() + 1);
+        char* const one = r_.oneToOne.data();
+        std::size_t written = 0;
+        constexpr std::size_t Block = 16 * 1024;
+        for (std::size_t start = 0; start < name.size(); start += Block) {
+            written =
+                MapToDigits(name.substr(start, std::min(Block, name.size() - start)), one, written);
+            SumWords(one, written);
+        }
+        one[written++] = ' ';  // the end of the last word
+        SumWords(one, written);
+        whole_.Finish(r_);
+        r_.oneToOne.resize(written);
+        r_.ddEachName.resize(ddUsed_);
+        r_.sdEachName.resize(sdUsed_);
+    }
+
+private:
+    // Writes the digit of every letter of `bytes` and a space for every space, from
+    // one[written]; returns the new length.
+    std::size_t MapToDigits(std::string_view bytes, char* one, std::size_t written) const {
+        std::size_t i = 0;
+#if defined(ORVANE_SHUFFLE_LOOKUP)
+        static const bool shuffles = __builtin_cpu_supports("ssse3");
+        if (shuffles && values_.lettersAToZ) {
+            // Blocks of sixteen letters and spaces; anything else goes the way below, and the
+            // shuffles take over again after it.
+            while (i < bytes.size()) {
+                i += MapCapitalsWithShuffles(bytes.substr(i), values_, one, written);
+                const std::size_t stop = std::min(bytes.size(), i + 16);
+                for (; i < stop; ++i) {
+                    const char mapped = values_.textOf[static_cast<unsigned char>(bytes[i])];
+                    one[written] = mapped;
+                    written += mapped != 0;
+                }
+            }
+            return written;
+        }
+#endif
+        // Eight bytes at a time: when all of them are letters or spaces (as in most names), their
+        // eight characters are written at once.
+        for (; i + 8 <= bytes.size(); i += 8) {
+            std::uint64_t eight = 0;
+            for (std::size_t k = 0; k < 8; ++k) {
+                const auto mapped = static_cast<unsigned char>(
+                    values_.textOf[static_cast<unsigned char>(bytes[i + k])]);
+                eight |= std::uint64_t{mapped} << (8 * k);
+            }
+            constexpr std::uint64_t Ones = 0x0101010101010101;
+            constexpr std::uint64_t Highs = 0x8080808080808080;
+            const bool hasNothing = ((eight - Ones) & ~eight & Highs) != 0;  // a zero byte
+            if (!hasNothing) {
+                std::memcpy(one + written, &eight, 8);  // the same bytes in memory order
+                written += 8;
+                continue;
+            }
+            for (std::size_t k = 0; k < 8; ++k) {
+                const auto mapped = static_cast<char>(eight >> (8 * k));
+                one[written] = mapped;
+                written += mapped != 0;
+            }
+        }
+        for (; i < bytes.size(); ++i) {
+            const char mapped = values_.textOf[static_cast<unsigned char>(bytes[i])];
+            one[written] = mapped;
+            written += mapped != 0;
+        }
+        return written;
+    }
+
+    // Adds up the digits of one[summed_, end) and ends a word at every space. The running
+    // state is copied into locals for the walk: stores through the text pointers could
+    // otherwise change members, as far as the compiler knows, and it would reload them.
+    void SumWords(const char* one, std::size_t end) {
+        // At most one word per character of the text.
+        char* dd = Room(r_.ddEachName, ddUsed_, 3 * (end - summed_));
+        char* sd = Room(r_.sdEachName, sdUsed_, 2 * (end - summed_));
+        const char* const sdStart = r_.sdEachName.data();
+        std::uint64_t sum = sum_;
+        std::uint64_t sumAtLastEnd = sumAtLastEnd_;
+        WholeName whole = whole_;
+
+        // `sumAtEnd` is the sum of all the digits up to this end of word.
+        const auto endOfWord = [&](std::uint64_t sumAtEnd) {
+            const auto total = static_cast<std::uint32_t>(sumAtEnd - sumAtLastEnd);
+            sumAtLastEnd = sumAtEnd;
+            const SmallTotal& s =
+                SmallTotals[total < 100 ? total
+                                        : static_cast<std::size_t>(ReduceBelow(total, 100))];
+            dd[0] = ' ';
+            dd[1] = s.tens;
+            dd[2] = s.ones;
+            dd += 1 + s.twoDigitLength;
+            sd[0] = ' ';
+            sd[1] = static_cast<char>('0' + s.oneDigit);
+            sd += 1 + (s.oneDigit != 0);
+            whole.AddDigit(s.oneDigit);
+            if (!whole.Settled()) {
+                whole.AfterEndOfWord(
+                    std::string_view(sdStart, static_cast<std::size_t>(sd - sdStart)), r_);
+            }
+        };
+
+        std::size_t i = summed_;
+#if defined(__SSE2__)
+        const __m128i space = _mm_set1_epi8(' ');
+        const __m128i zero = _mm_set1_epi8('0');
+        alignas(16) std::uint8_t runningSums[16];
+        for (; i + 16 <= end; i += 16) {
+            const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(one + i));
+            const __m128i spaces = _mm_cmpeq_epi8(text, space);
+            // Digit values, 0 at spaces, then their running sums within the 16 bytes (at most
+            // 16 * 9 = 144, so a byte holds each).
+            __m128i sums = _mm_andnot_si128(spaces, _mm_sub_epi8(text, zero));
+            sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 1));
+            sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 2));
+            sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 4));
+            sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 8));
+            _mm_store_si128(reinterpret_cast<__m128i*>(runningSums), sums);
+            for (auto ends = static_cast<unsigned>(_mm_movemask_epi8(spaces)); ends != 0;
+                 ends &= ends - 1) {
+                endOfWord(sum + runningSums[__builtin_ctz(ends)]);
+            }
+            sum += runningSums[15];
+        }
+#endif
+        for (; i < end; ++i) {
+            if (one[i] == ' ') {
+                endOfWord(sum);
+            } else {
+                sum += static_cast<std::uint64_t>(one[i] - '0');
+            }
+        }
+        summed_ = end;
+        sum_ = sum;
+        sumAtLastEnd_ = sumAtLastEnd;
+        whole_ = whole;
+        ddUsed_ = static_cast<std::size_t>(dd - r_.ddEachName.data());
+        sdUsed_ = static_cast<std::size_t>(sd - sdStart);
+    }
+
+    const OneDigitValues& values_;
+    NameResults& r_;
+    WholeName whole_;
+    std::size_t summed_ = 0;  // how much of the digit text the second pass has walked
+    std::uint64_t sum_ = 0;   // the sum of the digits walked so far
+    std::uint64_t sumAtLastEnd_ = 0;
+    std::size_t ddUsed_ = 0;
+    std::size_t sdUsed_ = 0;
+};
 
 // The one-digit values of the table's letters, or nothing when some letter is worth anything
 // else (or its value cell does not convert).
 std::optional<OneDigitValues> OneDigitValuesOf(const LetterTable& table) {
     OneDigitValues values;
     std::array<bool, 256> matched{};
+    // Rows 1 to 26 holding "A" to "Z" in order make exactly the capitals letters.
+    values.lettersAToZ = true;
     for (int row = 1; row < LetterTable::RowCount; ++row) {
         const std::string& letter = table.Cell(0, row);
+        values.lettersAToZ = values.lettersAToZ && letter.size() == 1 &&
+                             letter[0] == Alphabet[static_cast<std::size_t>(row - 1)];
         if (letter.size() != 1 || letter[0] == ' ') {
             continue;
         }
@@ -340,16 +515,18 @@ Result<std::string> CollapseNumber(std::string_view value, std::int32_t width) {
 std::optional<ConversionError> CalculateFirstLevelNumbersForName(std::string_view name,
                                                                  const LetterTable& table,
                                                                  NameResults& results) {
-    results.Clear();
     // With one-digit values a word total stays below 9 times the length of the name.
     constexpr auto MaxOneDigitLength =
         static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max() / 9);
     if (name.size() <= MaxOneDigitLength) {
         if (const auto values = OneDigitValuesOf(table)) {
-            OneDigitCalculation(name, *values, results);
+            results.ddAll.clear();
+            results.finalDigit.clear();
+            OneDigitCalculation(*values, results).Run(name);
             return std::nullopt;
         }
     }
+    results.Clear();
     const Actions actions = BuildActions(table);
     return GeneralCalculation(actions, table, results).Run(name);
 }

@@ -45,6 +45,25 @@ public:
         return text;
     }
 
+    // What names mostly are: capitals and single spaces, now and then an apostrophe or a
+    // lower-case letter.
+    std::string NameLike(int length) {
+        std::string text;
+        while (static_cast<int>(text.size()) < length) {
+            const int kind = Below(100);
+            if (kind < 82) {
+                text += static_cast<char>('A' + Below(26));
+            } else if (kind < 98) {
+                text += ' ';
+            } else if (kind == 98) {
+                text += '\'';
+            } else {
+                text += static_cast<char>('a' + Below(26));
+            }
+        }
+        return text;
+    }
+
     // Letter cells that may be duplicated, lower-case, empty or longer than one character, and
     // value cells that may be empty, negative, large or no integer at all.
     LetterTable OddTable() {
@@ -91,6 +110,25 @@ TEST(NameDifferential, BothSystemsOnRandomTexts) {
         for (const auto& table : tables) {
             ASSERT_NO_FATAL_FAILURE(ExpectSame(name, table)) << "iteration " << i;
         }
+    }
+}
+
+TEST(NameDifferential, NameLikeTextsOfAnyLength) {
+    Generator gen(99);
+    LetterTable tables[2];
+    for (int s = 0; s < 2; ++s) {
+        tables[s].FillLetters();
+        tables[s].Apply(static_cast<LetterSystem>(s));
+    }
+    for (int i = 0; i < 5000; ++i) {
+        const std::string name = gen.NameLike(gen.Below(300));
+        for (const auto& table : tables) {
+            ASSERT_NO_FATAL_FAILURE(ExpectSame(name, table)) << "iteration " << i;
+        }
+    }
+    // Longer than the blocks that the engine takes the name in.
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NO_FATAL_FAILURE(ExpectSame(gen.NameLike(40'000 + i * 7), tables[i % 2]));
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,9 @@ public:
     LetterTable() = default;
 
     // Column 0 to 1, row 0 to 26; other addresses are a programming error (checked by assert).
-    const std::string& Cell(int column, int row) const;
+    const std::string& Cell(int column, int row) const {
+        return cells_[static_cast<std::size_t>(Index(column, row))];
+    }
     void SetCell(int column, int row, std::string_view text);
 
     // Writes "Letter" and "Number" into the header row and "A" to "Z" into the letter column.
@@ -41,7 +44,10 @@ public:
     void Apply(LetterSystem system);
 
 private:
-    static int Index(int column, int row);
+    static int Index(int column, int row) {
+        assert(column >= 0 && column < ColumnCount && row >= 0 && row < RowCount);
+        return row * ColumnCount + column;
+    }
     std::array<std::string, ColumnCount * RowCount> cells_;
 };
 
