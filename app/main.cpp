@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
     // The application name, not a display name that would be appended to every window title.
     QApplication::setApplicationName(orvane::ui::ApplicationTitle);
     QApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
+    // Ties the window to its desktop entry (and so to its icon) where the platform asks.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVANE_APP_ID));
 
     try {
         Program program;
