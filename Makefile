@@ -4,7 +4,18 @@ BUILD_TYPE ?= Release
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench package clean
+# make test SANITIZE=1: everything built with AddressSanitizer, UndefinedBehaviorSanitizer and
+# LeakSanitizer in a build folder of its own, and the whole suite run on it.
+ifeq ($(SANITIZE),1)
+BUILD_DIR := build-sanitize
+BUILD_TYPE := RelWithDebInfo
+CMAKE_FLAGS += -DORVANE_SANITIZE=ON
+export ASAN_OPTIONS := detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS := print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS := suppressions=$(CURDIR)/cmake/leak-suppressions.txt:print_suppressions=0
+endif
+
+.PHONY: all deps configure build run test bench package fuzz clean
 
 all: build
 
@@ -27,8 +38,16 @@ bench: build
 	$(BUILD_DIR)/bench/orvane_engine_bench
 	$(BUILD_DIR)/bench/orvane_keystroke_bench
 
+# Each libFuzzer target for FUZZ_SECONDS, built with clang in a folder of its own.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DORVANE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@MAKEFLAGS= cmake --build $(FUZZ_DIR) -j $(JOBS)
+	scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf build build-sanitize build-fuzz

@@ -98,6 +98,11 @@ private slots:
         program->fMain.AboutOrvane1Click();
         QVERIFY(program->fAbout.isVisible());
         QCOMPARE(program->fAbout.pos(), moved);
+        for (int i = 0; i < 200; ++i) {
+            QVERIFY(program->fAbout.close());
+            program->fMain.AboutOrvane1Click();
+        }
+        QCOMPARE(program->fAbout.pos(), moved);
         QCOMPARE(AboutWindows(), 1);
     }
 

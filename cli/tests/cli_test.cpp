@@ -194,6 +194,28 @@ TEST(CliUsage, BadUsageExitsWithTwoAndHelpAndVersionWithZero) {
     EXPECT_NE(help.out.find("--system"), std::string::npos);
 }
 
+// Any bytes at all: NUL, CR without LF, invalid UTF-8. One valid JSON line per input line.
+TEST(CliStreaming, BinaryInput) {
+    std::string input;
+    std::uint32_t state = 12345;
+    for (int i = 0; i < 200'000; ++i) {
+        state = state * 1103515245u + 12345u;
+        input += static_cast<char>(state >> 24);
+    }
+    const auto lineCount = std::count(input.begin(), input.end(), '\n') + (input.back() != '\n');
+    const CliRun names = RunCli({"name", "--json"}, input);
+    EXPECT_EQ(names.status, 0);
+    const auto lines = Lines(names.out);
+    ASSERT_EQ(static_cast<long>(lines.size()), lineCount);
+    for (const auto& line : lines) {
+        EXPECT_FALSE(nlohmann::json::parse(line, nullptr, false).is_discarded());
+    }
+    const CliRun birthdates = RunCli({"birthdate", "--json"}, input);
+    EXPECT_EQ(birthdates.status, 1);
+    EXPECT_EQ(static_cast<long>(Lines(birthdates.out).size()), lineCount);
+    EXPECT_EQ(RunCli({"birthdate"}, "").status, 0);
+}
+
 TEST(CliStreaming, AClosedOutputEndsQuietlyWithAFailure) {
     const CliRun run = RunCli({"birthdate"}, std::string(100000, '7') + "\n7\n", Output::Closed);
     EXPECT_EQ(run.status, 1);  // exited normally, not killed by a signal
@@ -213,6 +235,9 @@ TEST(CliStreaming, MemoryFollowsTheLongestLineNotTheInput) {
     std::remove(in.c_str());
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 800'000);
+#if defined(ORVANE_SANITIZE)
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine: no bound to check";
+#endif
     EXPECT_LT(run.maxRssKb, 12 * 1024);
 }
 
