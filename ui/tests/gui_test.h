@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -47,6 +48,16 @@ T* Find(const QObject* root, const char* name) {
         qFatal("no %s named %s", T::staticMetaObject.className(), name);
     }
     return object;
+}
+
+// The texts of the main window's five result fields, "Each Letter Represented by a Digit" first.
+inline QStringList ShownNameResults(const QObject* window) {
+    QStringList results;
+    for (const char* name :
+         {"EditOneToOne", "EditDDEachName", "EditSDEachName", "EditDDAll", "EditFinalDigit"}) {
+        results << Find<QLineEdit>(window, name)->text();
+    }
+    return results;
 }
 
 // A small tmpfs mounted on a fresh folder while the object lives: a full disk or, remounted

@@ -45,14 +45,7 @@ class HostileInputTest : public QObject {
     }
     QLineEdit* Name() { return W<QLineEdit>("EditName"); }
     QLineEdit* Birthdate() { return W<QLineEdit>("Edit1"); }
-    QStringList Shown() {
-        QStringList results;
-        for (const char* name :
-             {"EditOneToOne", "EditDDEachName", "EditSDEachName", "EditDDAll", "EditFinalDigit"}) {
-            results << W<QLineEdit>(name)->text();
-        }
-        return results;
-    }
+    QStringList Shown() { return ShownNameResults(window.get()); }
     void Paste(QLineEdit* field, const QString& text) {
         field->selectAll();
         QApplication::clipboard()->setText(text);

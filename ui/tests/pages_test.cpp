@@ -40,14 +40,7 @@ class PagesTest : public QObject {
     QLineEdit* Name() { return W<QLineEdit>("EditName"); }
     QLineEdit* Birthdate() { return W<QLineEdit>("Edit1"); }
 
-    Results NameResults() {
-        Results results;
-        for (const char* name :
-             {"EditOneToOne", "EditDDEachName", "EditSDEachName", "EditDDAll", "EditFinalDigit"}) {
-            results << W<QLineEdit>(name)->text();
-        }
-        return results;
-    }
+    Results NameResults() { return ShownNameResults(window.get()); }
 
     // The birthdate row as it reads on screen: "30 / 3", "47 / 11 / 2"; hidden labels left out.
     QString Row() {
