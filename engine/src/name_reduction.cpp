@@ -4,7 +4,6 @@
 #include <array>
 #include <cstring>
 #include <limits>
-#include <memory>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -458,7 +457,7 @@ private:
 std::optional<OneDigitValues> OneDigitValuesOf(const LetterTable& table) {
     OneDigitValues values;
     std::array<bool, 256> matched{};
-    // Rows 1 to 26 holding "A" to "Z" in order make exactly the capitals letters.
+    // Rows 1 to 26 holding "A" to "Z" in order make exactly the capital letters.
     values.lettersAToZ = true;
     for (int row = 1; row < LetterTable::RowCount; ++row) {
         const std::string& letter = table.Cell(0, row);
