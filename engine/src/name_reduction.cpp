@@ -105,11 +105,13 @@ public:
         }
         if (sdEachName.size() <= 2) {
             // A text of at most two characters reduces to itself, spaces included, and it
-            // starts with a space, so it is never "0".
+            // starts with a space, so it is never "0". Reduced to one character: " " stays
+            // " ", " 7" gives "7", and "  " gives "0", which leaves the earlier text.
             r.ddAll.assign(sdEachName);
-            const auto finalDigit = CollapseNumber(r.ddAll, 1);  // spaces and digits only
-            if (finalDigit.value() != "0") {
-                r.finalDigit = finalDigit.value();
+            const char last = sdEachName.back();
+            if (sdEachName.size() == 1 || last != ' ') {
+                r.finalDigit.resize(1);
+                r.finalDigit[0] = last;
             }
         } else if (sdSum_ > 0) {
             settled_ = true;
@@ -222,10 +224,30 @@ constexpr std::array<SmallTotal, 100> SmallTotals = [] {
     return table;
 }();
 
+// Writes the two per-word texts at an end of word, from the sum of all the digits up to it.
+// The callers keep its state in locals, which stay in registers once this is inlined.
+inline void EndOfWord(char*& dd, char*& sd, const char* sdStart, std::uint64_t& sumAtLastEnd,
+                      WholeName& whole, NameResults& r, std::uint64_t sumAtEnd) {
+    const auto total = static_cast<std::uint32_t>(sumAtEnd - sumAtLastEnd);
+    sumAtLastEnd = sumAtEnd;
+    const SmallTotal& s =
+        SmallTotals[total < 100 ? total : static_cast<std::size_t>(ReduceBelow(total, 100))];
+    dd[0] = ' ';
+    dd[1] = s.tens;
+    dd[2] = s.ones;
+    dd += 1 + s.twoDigitLength;
+    sd[0] = ' ';
+    sd[1] = static_cast<char>('0' + s.oneDigit);
+    sd += 1 + (s.oneDigit != 0);
+    whole.AddDigit(s.oneDigit);
+    if (!whole.Settled()) {
+        whole.AfterEndOfWord(std::string_view(sdStart, static_cast<std::size_t>(sd - sdStart)), r);
+    }
+}
+
 // Letter values for the usual case, where every letter that the table knows is worth one digit.
 struct OneDigitValues {
-    std::array<char, 256> textOf{};           // digit to write, ' ' for the space, 0 for nothing
-    std::array<std::uint8_t, 256> valueOf{};  // value to add
+    std::array<char, 256> textOf{};  // digit to write, ' ' for the space, 0 for nothing
     // Exactly the capital letters A to Z have a value, as after filling the letter column.
     bool lettersAToZ = false;
 };
@@ -282,6 +304,119 @@ char* Room(std::string& text, std::size_t used, std::size_t more) {
     }
     return text.data() + used;
 }
+
+#if defined(ORVANE_SHUFFLE_LOOKUP)
+// The usual case when the letters are exactly A to Z and the processor has SSSE3: one pass over
+// the name, sixteen bytes at a time. The byte shuffles give each capital's digit; the digits'
+// running sums within the sixteen bytes and the spaces among them give the word totals at once
+// (a byte that is no letter adds nothing and ends no word, so the sums need not wait for the
+// digit text to be written without it). Bytes that are no letter and no space are rare in names;
+// a block of sixteen with any of them writes its digits one by one.
+__attribute__((target("ssse3"))) void CapitalsCalculation(std::string_view name,
+                                                          const OneDigitValues& values,
+                                                          NameResults& r) {
+    alignas(16) char table[32] = {};
+    for (int letter = 0; letter < 26; ++letter) {
+        table[letter] = values.textOf[static_cast<std::size_t>('A' + letter)];
+    }
+    const __m128i low = _mm_load_si128(reinterpret_cast<const __m128i*>(table));        // A to P
+    const __m128i high = _mm_load_si128(reinterpret_cast<const __m128i*>(table + 16));  // Q to Z
+    const __m128i capitalA = _mm_set1_epi8('A');
+    const __m128i lastIndex = _mm_set1_epi8(25);
+    const __m128i fifteen = _mm_set1_epi8(15);
+    const __m128i sixteen = _mm_set1_epi8(16);
+    const __m128i space = _mm_set1_epi8(' ');
+    const __m128i zero = _mm_set1_epi8('0');
+
+    r.oneToOne.resize(name.size() + 1);
+    char* const one = r.oneToOne.data();
+    std::size_t written = 0;
+    // A block of sixteen ends at most sixteen words: room for three and two characters each.
+    constexpr std::size_t DdRoom = 3 * 17;
+    constexpr std::size_t SdRoom = 2 * 17;
+    char* dd = r.ddEachName.data();
+    char* sd = r.sdEachName.data();
+    const char* sdStart = sd;
+    std::uint64_t sum = 0;
+    std::uint64_t sumAtLastEnd = 0;
+    WholeName whole;
+    // When a text runs out of room it grows by what the rest of the name will likely need (a
+    // word of names takes about six bytes), not by doubling: the texts keep their space from
+    // one calculation to the next, and doubling would fill half of it again every time.
+    std::size_t i = 0;
+    const auto makeRoom = [&] {
+        const std::size_t rest = name.size() - i;
+        if (r.ddEachName.data() + r.ddEachName.size() - dd < static_cast<std::ptrdiff_t>(DdRoom)) {
+            const auto used = static_cast<std::size_t>(dd - r.ddEachName.data());
+            r.ddEachName.resize(used + DdRoom + rest / 2);
+            dd = r.ddEachName.data() + used;
+        }
+        if (r.sdEachName.data() + r.sdEachName.size() - sd < static_cast<std::ptrdiff_t>(SdRoom)) {
+            const auto used = static_cast<std::size_t>(sd - sdStart);
+            r.sdEachName.resize(used + SdRoom + rest / 3);
+            sdStart = r.sdEachName.data();
+            sd = r.sdEachName.data() + used;
+        }
+    };
+
+    alignas(16) std::uint8_t runningSums[16];
+    alignas(16) char mapped[16];
+    for (; i + 16 <= name.size(); i += 16) {
+        makeRoom();
+        const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(name.data() + i));
+        const __m128i index = _mm_sub_epi8(text, capitalA);
+        const __m128i letters = _mm_cmpeq_epi8(_mm_min_epu8(index, lastIndex), index);
+        const __m128i spaces = _mm_cmpeq_epi8(text, space);
+        const __m128i inHigh = _mm_cmpgt_epi8(index, fifteen);
+        const __m128i digits = _mm_and_si128(
+            letters, _mm_or_si128(_mm_and_si128(
+                                      inHigh, _mm_shuffle_epi8(high, _mm_sub_epi8(index, sixteen))),
+                                  _mm_andnot_si128(inHigh, _mm_shuffle_epi8(low, index))));
+        const __m128i characters = _mm_or_si128(digits, _mm_and_si128(spaces, space));
+        if (_mm_movemask_epi8(_mm_or_si128(letters, spaces)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(one + written), characters);
+            written += 16;
+        } else {
+            _mm_store_si128(reinterpret_cast<__m128i*>(mapped), characters);
+            for (const char c : mapped) {
+                one[written] = c;
+                written += c != 0;
+            }
+        }
+        // Digit values (0 for anything but a letter) and their running sums, at most 144.
+        __m128i sums = _mm_and_si128(letters, _mm_sub_epi8(digits, zero));
+        sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 1));
+        sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 2));
+        sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 4));
+        sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 8));
+        _mm_store_si128(reinterpret_cast<__m128i*>(runningSums), sums);
+        for (auto ends = static_cast<unsigned>(_mm_movemask_epi8(spaces)); ends != 0;
+             ends &= ends - 1) {
+            EndOfWord(dd, sd, sdStart, sumAtLastEnd, whole, r,
+                      sum + runningSums[__builtin_ctz(ends)]);
+        }
+        sum += runningSums[15];
+    }
+    for (; i < name.size(); ++i) {
+        makeRoom();
+        const char c = values.textOf[static_cast<unsigned char>(name[i])];
+        one[written] = c;
+        written += c != 0;
+        if (c == ' ') {
+            EndOfWord(dd, sd, sdStart, sumAtLastEnd, whole, r, sum);
+        } else if (c != 0) {
+            sum += static_cast<std::uint64_t>(c - '0');
+        }
+    }
+    one[written++] = ' ';  // the end of the last word
+    makeRoom();
+    EndOfWord(dd, sd, sdStart, sumAtLastEnd, whole, r, sum);
+    whole.Finish(r);
+    r.oneToOne.resize(written);
+    r.ddEachName.resize(static_cast<std::size_t>(dd - r.ddEachName.data()));
+    r.sdEachName.resize(static_cast<std::size_t>(sd - sdStart));
+}
+#endif
 
 // The usual case: nothing can fail, and no word total can wrap (the caller checks the length).
 //
@@ -383,25 +518,8 @@ private:
         std::uint64_t sumAtLastEnd = sumAtLastEnd_;
         WholeName whole = whole_;
 
-        // `sumAtEnd` is the sum of all the digits up to this end of word.
         const auto endOfWord = [&](std::uint64_t sumAtEnd) {
-            const auto total = static_cast<std::uint32_t>(sumAtEnd - sumAtLastEnd);
-            sumAtLastEnd = sumAtEnd;
-            const SmallTotal& s =
-                SmallTotals[total < 100 ? total
-                                        : static_cast<std::size_t>(ReduceBelow(total, 100))];
-            dd[0] = ' ';
-            dd[1] = s.tens;
-            dd[2] = s.ones;
-            dd += 1 + s.twoDigitLength;
-            sd[0] = ' ';
-            sd[1] = static_cast<char>('0' + s.oneDigit);
-            sd += 1 + (s.oneDigit != 0);
-            whole.AddDigit(s.oneDigit);
-            if (!whole.Settled()) {
-                whole.AfterEndOfWord(
-                    std::string_view(sdStart, static_cast<std::size_t>(sd - sdStart)), r_);
-            }
+            EndOfWord(dd, sd, sdStart, sumAtLastEnd, whole, r_, sumAtEnd);
         };
 
         std::size_t i = summed_;
@@ -456,7 +574,6 @@ private:
 // else (or its value cell does not convert).
 std::optional<OneDigitValues> OneDigitValuesOf(const LetterTable& table) {
     OneDigitValues values;
-    std::array<bool, 256> matched{};
     // Rows 1 to 26 holding "A" to "Z" in order make exactly the capital letters.
     values.lettersAToZ = true;
     for (int row = 1; row < LetterTable::RowCount; ++row) {
@@ -467,16 +584,14 @@ std::optional<OneDigitValues> OneDigitValuesOf(const LetterTable& table) {
             continue;
         }
         const auto byte = static_cast<unsigned char>(letter[0]);
-        if (matched[byte]) {
-            continue;
+        if (values.textOf[byte] != 0) {
+            continue;  // an earlier row has this letter, and the first row wins
         }
-        matched[byte] = true;
         const std::string& value = table.Cell(1, row);
         if (value.size() != 1 || value[0] < '0' || value[0] > '9') {
             return std::nullopt;
         }
         values.textOf[byte] = value[0];
-        values.valueOf[byte] = static_cast<std::uint8_t>(value[0] - '0');
     }
     values.textOf[' '] = ' ';
     return values;
@@ -521,6 +636,13 @@ std::optional<ConversionError> CalculateFirstLevelNumbersForName(std::string_vie
         if (const auto values = OneDigitValuesOf(table)) {
             results.ddAll.clear();
             results.finalDigit.clear();
+#if defined(ORVANE_SHUFFLE_LOOKUP)
+            static const bool shuffles = __builtin_cpu_supports("ssse3");
+            if (shuffles && values->lettersAToZ) {
+                CapitalsCalculation(name, *values, results);
+                return std::nullopt;
+            }
+#endif
             OneDigitCalculation(*values, results).Run(name);
             return std::nullopt;
         }
