@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
 
     bool birthdateJson = false;
     std::string digits;
-    CLI::App* birthdate = app.add_subcommand(
+    CLI::App* const birthdate = app.add_subcommand(
         "birthdate",
         "The primary, secondary and final numbers of DIGITS, a birthdate typed as numerals "
         "(12141984 for December 14 1984), written as \"30 / 3\" or \"47 / 11 / 2\".");
@@ -69,9 +69,9 @@ int main(int argc, char** argv) {
         }
         return NameOne(text, system, nameJson, io);
     }
+    // One subcommand is required, so this is "birthdate".
     if (digitsOption->count() == 0) {
         return BirthdateLines(birthdateJson, io);
     }
-    (void)birthdate;
     return BirthdateOne(digits, birthdateJson, io);
 }
