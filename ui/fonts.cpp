@@ -15,6 +15,10 @@ namespace {
 // it has no bold, bitmap glyphs are not emboldened, and the toolkit does not reach its larger
 // strikes; bold and larger text takes a scalable sans serif face of similar proportions.
 bool bitmapFaces = false;
+// On a scaled screen the point sizes stay as they are: 8 points is 10.67 pixels at 96 dpi, which
+// the layout's 11-pixel figure rounds, and the scalable faces, a little wider than the bitmap
+// ones, then fit the captions into the space the layout gives them.
+bool scaledScreen = false;
 const QString ScalableFace = QStringLiteral("Liberation Sans");
 constexpr int BitmapPixels = 11;
 }  // namespace
@@ -26,8 +30,8 @@ void InstallWindowFonts() {
     }
     installed = true;
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const bool scaled = screen != nullptr && screen->devicePixelRatio() != 1.0;
-    if (!scaled) {
+    scaledScreen = screen != nullptr && screen->devicePixelRatio() != 1.0;
+    if (!scaledScreen) {
         bitmapFaces = true;
         for (const char* path :
              {"/usr/share/wine/fonts/ms_sans_serif.ttf", "/usr/share/wine/fonts/fixedsys.ttf"}) {
@@ -47,7 +51,7 @@ void UsePixelHeights(QWidget* root) {
             return;  // inherits its parent's font, converted already
         }
         QFont font = widget->font();
-        if (font.pointSizeF() > 0) {
+        if (font.pointSizeF() > 0 && !scaledScreen) {
             font.setPixelSize(static_cast<int>(std::lround(font.pointSizeF() * 96.0 / 72.0)));
         }
         if (bitmapFaces && font.family() == QLatin1String("MS Sans Serif") &&
