@@ -29,8 +29,8 @@ double Median(std::vector<double> values) {
 
 // "FIRST MIDDLE LAST" names one after another, cut to `length` characters.
 QString Names(int length) {
-    static const char* const words[] = {"JOHN", "JACOB", "SMITH", "MARY", "ANNE", "O'NEIL",
-                                        "ELIZABETH", "VANDERBILT", "NG"};
+    static const char* const words[] = {"JOHN",   "JACOB",     "SMITH",      "MARY", "ANNE",
+                                        "O'NEIL", "ELIZABETH", "VANDERBILT", "NG"};
     QString text;
     for (int i = 0; text.size() < length; ++i) {
         text += QLatin1String(words[i % std::size(words)]) + u' ';
@@ -73,9 +73,10 @@ int main(int argc, char** argv) {
             orvane.push_back(Milliseconds(Clock::now() - start));
         }
     }
-    std::printf("Window up: empty 635 x 516 window %.2f ms, Orvane's main window %.2f ms "
-                "(medians of 7)\n\n",
-                Median(empty), Median(orvane));
+    std::printf(
+        "Window up: empty 635 x 516 window %.2f ms, Orvane's main window %.2f ms "
+        "(medians of 7)\n\n",
+        Median(empty), Median(orvane));
 
     TfMain window;
     window.show();
@@ -88,7 +89,8 @@ int main(int argc, char** argv) {
     table.UseChaldean();
     orvane::NameResults results;
 
-    std::printf("%12s %14s %14s %12s\n", "name length", "keystroke ms", "engine ms", "engine share");
+    std::printf("%12s %14s %14s %12s\n", "name length", "keystroke ms", "engine ms",
+                "engine share");
     for (const int length : {1'000, 100'000, 1'000'000}) {
         name->setText(Names(length));
         name->end(false);

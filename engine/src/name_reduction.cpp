@@ -254,46 +254,6 @@ struct OneDigitValues {
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define ORVANE_SHUFFLE_LOOKUP 1
-
-// Sixteen bytes at a time, with the byte shuffle of SSSE3 as a 26-entry table: writes the digit
-// of every capital letter and a space for every space; stops at the first block of sixteen that
-// holds anything else. Returns how many bytes it took (a multiple of 16); `written` grows by as
-// many.
-__attribute__((target("ssse3"))) std::size_t MapCapitalsWithShuffles(std::string_view bytes,
-                                                                     const OneDigitValues& values,
-                                                                     char* one,
-                                                                     std::size_t& written) {
-    alignas(16) char table[32] = {};
-    for (int letter = 0; letter < 26; ++letter) {
-        table[letter] = values.textOf[static_cast<std::size_t>('A' + letter)];
-    }
-    const __m128i low = _mm_load_si128(reinterpret_cast<const __m128i*>(table));        // A to P
-    const __m128i high = _mm_load_si128(reinterpret_cast<const __m128i*>(table + 16));  // Q to Z
-    const __m128i capitalA = _mm_set1_epi8('A');
-    const __m128i lastIndex = _mm_set1_epi8(25);
-    const __m128i fifteen = _mm_set1_epi8(15);
-    const __m128i sixteen = _mm_set1_epi8(16);
-    const __m128i space = _mm_set1_epi8(' ');
-    std::size_t i = 0;
-    for (; i + 16 <= bytes.size(); i += 16) {
-        const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
-        const __m128i index = _mm_sub_epi8(text, capitalA);
-        const __m128i letters = _mm_cmpeq_epi8(_mm_min_epu8(index, lastIndex), index);
-        const __m128i spaces = _mm_cmpeq_epi8(text, space);
-        if (_mm_movemask_epi8(_mm_or_si128(letters, spaces)) != 0xFFFF) {
-            break;
-        }
-        const __m128i inHigh = _mm_cmpgt_epi8(index, fifteen);
-        const __m128i digits = _mm_or_si128(
-            _mm_and_si128(inHigh, _mm_shuffle_epi8(high, _mm_sub_epi8(index, sixteen))),
-            _mm_andnot_si128(inHigh, _mm_shuffle_epi8(low, index)));
-        const __m128i mapped =
-            _mm_or_si128(_mm_and_si128(letters, digits), _mm_and_si128(spaces, space));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(one + written), mapped);
-        written += 16;
-    }
-    return i;
-}
 #endif
 
 // Makes room for `more` characters after the first `used` ones of a text that is written through
@@ -418,7 +378,8 @@ __attribute__((target("ssse3"))) void CapitalsCalculation(std::string_view name,
 }
 #endif
 
-// The usual case: nothing can fail, and no word total can wrap (the caller checks the length).
+// Every letter worth one digit, where the one pass above does not apply (other letter cells, or
+// no SSSE3): nothing can fail, and no word total can wrap (the caller checks the length).
 //
 // "Each Letter Represented by a Digit" is then a text of digits and spaces, one space at the end
 // of every word, whose digits add up to each word's total. So the work goes in two passes over
@@ -458,23 +419,6 @@ private:
     // one[written]; returns the new length.
     std::size_t MapToDigits(std::string_view bytes, char* one, std::size_t written) const {
         std::size_t i = 0;
-#if defined(ORVANE_SHUFFLE_LOOKUP)
-        static const bool shuffles = __builtin_cpu_supports("ssse3");
-        if (shuffles && values_.lettersAToZ) {
-            // Blocks of sixteen letters and spaces; anything else goes the way below, and the
-            // shuffles take over again after it.
-            while (i < bytes.size()) {
-                i += MapCapitalsWithShuffles(bytes.substr(i), values_, one, written);
-                const std::size_t stop = std::min(bytes.size(), i + 16);
-                for (; i < stop; ++i) {
-                    const char mapped = values_.textOf[static_cast<unsigned char>(bytes[i])];
-                    one[written] = mapped;
-                    written += mapped != 0;
-                }
-            }
-            return written;
-        }
-#endif
         // Eight bytes at a time: when all of them are letters or spaces (as in most names), their
         // eight characters are written at once.
         for (; i + 8 <= bytes.size(); i += 8) {
