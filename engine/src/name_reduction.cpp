@@ -252,6 +252,27 @@ struct OneDigitValues {
     bool lettersAToZ = false;
 };
 
+#if defined(__SSE2__)
+// The running sums of sixteen digit values (at most 16 * 9 = 144, so a byte holds each): calls
+// `endOfWord` with the sum of all digits up to each space among the sixteen bytes, and returns
+// the sum after them.
+template <class EndOfWordAt>
+inline std::uint64_t SumSixteen(__m128i values, __m128i spaces, std::uint64_t sum,
+                                EndOfWordAt&& endOfWord) {
+    values = _mm_add_epi8(values, _mm_slli_si128(values, 1));
+    values = _mm_add_epi8(values, _mm_slli_si128(values, 2));
+    values = _mm_add_epi8(values, _mm_slli_si128(values, 4));
+    values = _mm_add_epi8(values, _mm_slli_si128(values, 8));
+    alignas(16) std::uint8_t runningSums[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(runningSums), values);
+    for (auto ends = static_cast<unsigned>(_mm_movemask_epi8(spaces)); ends != 0;
+         ends &= ends - 1) {
+        endOfWord(sum + runningSums[__builtin_ctz(ends)]);
+    }
+    return sum + runningSums[15];
+}
+#endif
+
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define ORVANE_SHUFFLE_LOOKUP 1
 #endif
@@ -319,7 +340,6 @@ __attribute__((target("ssse3"))) void CapitalsCalculation(std::string_view name,
         }
     };
 
-    alignas(16) std::uint8_t runningSums[16];
     alignas(16) char mapped[16];
     for (; i + 16 <= name.size(); i += 16) {
         makeRoom();
@@ -343,19 +363,11 @@ __attribute__((target("ssse3"))) void CapitalsCalculation(std::string_view name,
                 written += c != 0;
             }
         }
-        // Digit values (0 for anything but a letter) and their running sums, at most 144.
-        __m128i sums = _mm_and_si128(letters, _mm_sub_epi8(digits, zero));
-        sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 1));
-        sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 2));
-        sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 4));
-        sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 8));
-        _mm_store_si128(reinterpret_cast<__m128i*>(runningSums), sums);
-        for (auto ends = static_cast<unsigned>(_mm_movemask_epi8(spaces)); ends != 0;
-             ends &= ends - 1) {
-            EndOfWord(dd, sd, sdStart, sumAtLastEnd, whole, r,
-                      sum + runningSums[__builtin_ctz(ends)]);
-        }
-        sum += runningSums[15];
+        // Digit values, 0 for anything but a letter.
+        sum = SumSixteen(_mm_and_si128(letters, _mm_sub_epi8(digits, zero)), spaces, sum,
+                         [&](std::uint64_t sumAtEnd) {
+                             EndOfWord(dd, sd, sdStart, sumAtLastEnd, whole, r, sumAtEnd);
+                         });
     }
     for (; i < name.size(); ++i) {
         makeRoom();
@@ -470,23 +482,12 @@ private:
 #if defined(__SSE2__)
         const __m128i space = _mm_set1_epi8(' ');
         const __m128i zero = _mm_set1_epi8('0');
-        alignas(16) std::uint8_t runningSums[16];
         for (; i + 16 <= end; i += 16) {
             const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(one + i));
             const __m128i spaces = _mm_cmpeq_epi8(text, space);
-            // Digit values, 0 at spaces, then their running sums within the 16 bytes (at most
-            // 16 * 9 = 144, so a byte holds each).
-            __m128i sums = _mm_andnot_si128(spaces, _mm_sub_epi8(text, zero));
-            sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 1));
-            sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 2));
-            sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 4));
-            sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 8));
-            _mm_store_si128(reinterpret_cast<__m128i*>(runningSums), sums);
-            for (auto ends = static_cast<unsigned>(_mm_movemask_epi8(spaces)); ends != 0;
-                 ends &= ends - 1) {
-                endOfWord(sum + runningSums[__builtin_ctz(ends)]);
-            }
-            sum += runningSums[15];
+            // Digit values, 0 at spaces.
+            sum = SumSixteen(_mm_andnot_si128(spaces, _mm_sub_epi8(text, zero)), spaces, sum,
+                             endOfWord);
         }
 #endif
         for (; i < end; ++i) {
