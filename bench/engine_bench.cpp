@@ -75,7 +75,7 @@ void FloorLetterSum(benchmark::State& state) {
     std::array<std::int32_t, 256> values{};
     for (char c = 'A'; c <= 'Z'; ++c) {
         values[static_cast<unsigned char>(c)] =
-            orvane::LetterValue(orvane::LetterSystem::Chaldean, c);
+            orvane::LetterValue(orvane::Chaldean, c);
     }
     for (auto _ : state) {
         std::int32_t sum = 0;

@@ -20,10 +20,6 @@ std::string Dump(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-const char* SystemName(LetterSystem system) {
-    return system == LetterSystem::Chaldean ? "chaldean" : "pythagorean";
-}
-
 // Captions of the window's result fields, padded to one width, ready for "[text]".
 constexpr std::string_view Captions[] = {
     "Each Letter Represented by a Digit: ", "Double Digit Each Name:             ",
@@ -59,7 +55,7 @@ int Finish(bool allReduced, bool outputOk, Streams io) {
 
 class NameWriter {
 public:
-    NameWriter(LetterSystem system, bool json, Streams io) : system_(system), json_(json), io_(io) {
+    NameWriter(std::size_t system, bool json, Streams io) : system_(system), json_(json), io_(io) {
         table_.FillLetters();
         table_.Apply(system);
     }
@@ -74,7 +70,7 @@ public:
         if (json_) {
             Json line;
             line["name"] = std::move(name);
-            line["system"] = SystemName(system_);
+            line["system"] = std::string(LetterSystems[system_].id);
             if (error) {
                 line["error"] = WithFullStop(error->Message());
             } else {
@@ -101,7 +97,7 @@ public:
     }
 
 private:
-    LetterSystem system_;
+    std::size_t system_;
     bool json_;
     Streams io_;
     LetterTable table_;
@@ -156,13 +152,13 @@ std::string ToCapitals(std::string text) {
     return text;
 }
 
-int NameOne(const std::string& name, LetterSystem system, bool json, Streams io) {
+int NameOne(const std::string& name, std::size_t system, bool json, Streams io) {
     NameWriter writer(system, json, io);
     const bool reduced = writer.Write(name, false);
     return Finish(reduced, true, io);
 }
 
-int NameLines(LetterSystem system, bool json, Streams io) {
+int NameLines(std::size_t system, bool json, Streams io) {
     NameWriter writer(system, json, io);
     bool allReduced = true;
     const bool outputOk = ForEachLine(io, [&](std::string& line) {

@@ -23,8 +23,9 @@ inline constexpr int ExitUsage = 2;
 std::string ToCapitals(std::string text);
 
 // The five name results of one name (single) or of every line of `in` (batch).
-int NameOne(const std::string& name, LetterSystem system, bool json, Streams io);
-int NameLines(LetterSystem system, bool json, Streams io);
+// `system` is a position in LetterSystems.
+int NameOne(const std::string& name, std::size_t system, bool json, Streams io);
+int NameLines(std::size_t system, bool json, Streams io);
 
 // The birthdate results of one text (single) or of every line of `in` (batch).
 int BirthdateOne(const std::string& text, bool json, Streams io);

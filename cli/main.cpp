@@ -27,15 +27,27 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", ORVANE_VERSION);
     app.require_subcommand(1);
 
-    std::string systemName = "chaldean";
+    // The --system values are the ids of the letter systems, the first one the default:
+    // "chaldean (default) or pythagorean".
+    std::vector<std::string> systemIds;
+    std::string systemChoices;
+    for (const orvane::LetterSystem& system : orvane::LetterSystems) {
+        const bool last = &system == &orvane::LetterSystems.back();
+        systemChoices += (systemIds.empty() ? ""
+                          : last            ? " or "
+                                            : ", ") +
+                         std::string(system.id) + (systemIds.empty() ? " (default)" : "");
+        systemIds.emplace_back(system.id);
+    }
+    std::string systemName = systemIds.front();
     bool nameJson = false;
     std::vector<std::string> words;
     CLI::App* name = app.add_subcommand(
         "name",
         "The five name results of TEXT. Letters a to z count as A to Z; other characters add "
         "nothing. Several TEXT arguments are joined with single spaces.");
-    name->add_option("--system", systemName, "Letter values: chaldean (default) or pythagorean")
-        ->check(CLI::IsMember({"chaldean", "pythagorean"}));
+    name->add_option("--system", systemName, "Letter values: " + systemChoices)
+        ->check(CLI::IsMember(systemIds));
     name->add_flag("--json", nameJson, "One JSON object per name");
     name->add_option("TEXT", words, "The name; read from standard input when absent");
 
@@ -58,8 +70,7 @@ int main(int argc, char** argv) {
 
     const Streams io{std::cin, std::cout, std::cerr};
     if (name->parsed()) {
-        const auto system = systemName == "pythagorean" ? orvane::LetterSystem::Pythagorean
-                                                        : orvane::LetterSystem::Chaldean;
+        const std::size_t system = *orvane::FindLetterSystem(systemName);  // checked above
         if (words.empty()) {
             return NameLines(system, nameJson, io);
         }

@@ -45,8 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const bool birthdate = data[0] & 1;
     const bool json = data[0] & 2;
-    const auto system =
-        (data[0] & 4) ? orvane::LetterSystem::Pythagorean : orvane::LetterSystem::Chaldean;
+    const std::size_t system = (data[0] >> 2 & 1u) % orvane::LetterSystems.size();
     const std::string input(reinterpret_cast<const char*>(data + 1), size - 1);
     std::istringstream in(input);
     std::ostringstream out, err;

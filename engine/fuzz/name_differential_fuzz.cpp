@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t head = in.Byte();
     orvane::LetterTable table;
     table.FillLetters();
-    table.Apply((head & 1) ? orvane::LetterSystem::Pythagorean : orvane::LetterSystem::Chaldean);
+    table.Apply((head & 1u) % orvane::LetterSystems.size());
     for (int edits = (head >> 1) & 7; edits > 0 && in.More(); --edits) {
         const int row = 1 + in.Byte() % 26;
         const int column = in.Byte() % 2;

@@ -1,24 +1,15 @@
 #include "orvane/letter_table.h"
 
+#include <cassert>
+
 namespace orvane {
 
-namespace {
-
-// Values of A to Z, in alphabetical order.
-constexpr std::string_view ChaldeanValues = "12345835112345781234666517";
-constexpr std::string_view PythagoreanValues = "12345678912345678912345678";
-
-constexpr std::string_view Values(LetterSystem system) {
-    return system == LetterSystem::Chaldean ? ChaldeanValues : PythagoreanValues;
-}
-
-}  // namespace
-
-int LetterValue(LetterSystem system, char letter) {
+int LetterValue(std::size_t system, char letter) {
+    assert(system < LetterSystems.size());
     if (letter < 'A' || letter > 'Z') {
         return 0;
     }
-    return Values(system)[static_cast<std::size_t>(letter - 'A')] - '0';
+    return LetterSystems[system].values[static_cast<std::size_t>(letter - 'A')] - '0';
 }
 
 void LetterTable::SetCell(int column, int row, std::string_view text) {
@@ -33,16 +24,9 @@ void LetterTable::FillLetters() {
     }
 }
 
-void LetterTable::UseChaldean() {
-    Apply(LetterSystem::Chaldean);
-}
-
-void LetterTable::UsePythagorean() {
-    Apply(LetterSystem::Pythagorean);
-}
-
-void LetterTable::Apply(LetterSystem system) {
-    const std::string_view values = Values(system);
+void LetterTable::Apply(std::size_t system) {
+    assert(system < LetterSystems.size());
+    const std::string_view values = LetterSystems[system].values;
     for (int row = 1; row < RowCount; ++row) {
         const std::string& letter = Cell(0, row);
         // Only a cell that is exactly one capital letter names a letter.

@@ -46,13 +46,13 @@ TEST(LetterTable, EachSystemWritesEveryValueCell) {
     table.UseChaldean();
     for (int row = 1; row < LetterTable::RowCount; ++row) {
         EXPECT_EQ(table.Cell(1, row), Rows[row - 1].chaldean) << Rows[row - 1].letter;
-        EXPECT_EQ(LetterValue(LetterSystem::Chaldean, Rows[row - 1].letter),
+        EXPECT_EQ(LetterValue(Chaldean, Rows[row - 1].letter),
                   std::stoi(Rows[row - 1].chaldean));
     }
     table.UsePythagorean();
     for (int row = 1; row < LetterTable::RowCount; ++row) {
         EXPECT_EQ(table.Cell(1, row), Rows[row - 1].pythagorean) << Rows[row - 1].letter;
-        EXPECT_EQ(LetterValue(LetterSystem::Pythagorean, Rows[row - 1].letter),
+        EXPECT_EQ(LetterValue(Pythagorean, Rows[row - 1].letter),
                   std::stoi(Rows[row - 1].pythagorean));
     }
     EXPECT_EQ(table.Cell(0, 0), "Letter");

@@ -69,7 +69,7 @@ public:
     LetterTable OddTable() {
         LetterTable table;
         table.FillLetters();
-        table.Apply(Below(2) ? LetterSystem::Chaldean : LetterSystem::Pythagorean);
+        table.Apply(Below(static_cast<int>(LetterSystems.size())));
         static const char* const letters[] = {"", "a", "AB", " ", "\xe9", "'", "5", "Q", "A"};
         static const char* const values[] = {"",   "x",   "0",  "-3",         "-12",         "12",
                                              "+7", "007", "99", "2147483647", "-2147483648", " 4",
@@ -100,10 +100,10 @@ void ExpectSame(std::string_view name, const LetterTable& table) {
 
 TEST(NameDifferential, BothSystemsOnRandomTexts) {
     Generator gen(20261215);
-    LetterTable tables[2];
-    for (int s = 0; s < 2; ++s) {
+    LetterTable tables[LetterSystems.size()];
+    for (std::size_t s = 0; s < LetterSystems.size(); ++s) {
         tables[s].FillLetters();
-        tables[s].Apply(static_cast<LetterSystem>(s));
+        tables[s].Apply(s);
     }
     for (int i = 0; i < 20000; ++i) {
         const std::string name = gen.Name(i % 100 == 0 ? 2000 : 40);
@@ -115,10 +115,10 @@ TEST(NameDifferential, BothSystemsOnRandomTexts) {
 
 TEST(NameDifferential, NameLikeTextsOfAnyLength) {
     Generator gen(99);
-    LetterTable tables[2];
-    for (int s = 0; s < 2; ++s) {
+    LetterTable tables[LetterSystems.size()];
+    for (std::size_t s = 0; s < LetterSystems.size(); ++s) {
         tables[s].FillLetters();
-        tables[s].Apply(static_cast<LetterSystem>(s));
+        tables[s].Apply(s);
     }
     for (int i = 0; i < 5000; ++i) {
         const std::string name = gen.NameLike(gen.Below(300));

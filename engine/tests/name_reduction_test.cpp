@@ -13,7 +13,7 @@ void PrintTo(const NameResults& r, std::ostream* os) {
 
 namespace {
 
-LetterTable TableFor(LetterSystem system) {
+LetterTable TableFor(std::size_t system) {
     LetterTable table;
     table.FillLetters();
     table.Apply(system);
@@ -23,7 +23,7 @@ LetterTable TableFor(LetterSystem system) {
 struct NameCase {
     const char* label;
     std::string name;
-    LetterSystem system;
+    std::size_t system;
     NameResults expected;
 };
 
@@ -41,8 +41,8 @@ TEST_P(NameResultsTable, MatchesByteForByte) {
     EXPECT_EQ(results, c.expected);
 }
 
-constexpr auto C = LetterSystem::Chaldean;
-constexpr auto P = LetterSystem::Pythagorean;
+constexpr auto C = Chaldean;
+constexpr auto P = Pythagorean;
 
 INSTANTIATE_TEST_SUITE_P(
     Names, NameResultsTable,
@@ -126,7 +126,7 @@ TEST(NameCalculation, BeforeAnySystemTheFirstLetterFailsAndKeepsWhatWasWritten) 
 }
 
 TEST(NameCalculation, ABadValueCellStopsAtTheLetterThatUsesIt) {
-    LetterTable table = TableFor(LetterSystem::Chaldean);
+    LetterTable table = TableFor(Chaldean);
     table.SetCell(1, 19, "x3");  // S
     NameResults results;
     const auto error = CalculateFirstLevelNumbersForName("JOHN SMITH", table, results);
@@ -140,7 +140,7 @@ TEST(NameCalculation, ABadValueCellStopsAtTheLetterThatUsesIt) {
 }
 
 TEST(NameCalculation, ValuesOfSeveralDigitsAreWrittenAsTheirDecimalText) {
-    LetterTable table = TableFor(LetterSystem::Chaldean);
+    LetterTable table = TableFor(Chaldean);
     table.SetCell(1, 1, "+012");  // A converts to 12
     NameResults results;
     ASSERT_FALSE(CalculateFirstLevelNumbersForName("AA B", table, results).has_value());
@@ -148,7 +148,7 @@ TEST(NameCalculation, ValuesOfSeveralDigitsAreWrittenAsTheirDecimalText) {
 }
 
 TEST(NameCalculation, ANegativeWordTotalFailsAtItsSign) {
-    LetterTable table = TableFor(LetterSystem::Chaldean);
+    LetterTable table = TableFor(Chaldean);
     table.SetCell(1, 1, "-3");
     NameResults results;
     const auto error = CalculateFirstLevelNumbersForName("B A", table, results);
@@ -167,7 +167,7 @@ TEST(NameCalculation, ManyWordsKeepTheWholeNameResultsOfTheLastEnd) {
     }
     NameResults results;
     ASSERT_FALSE(
-        CalculateFirstLevelNumbersForName(name, TableFor(LetterSystem::Chaldean), results));
+        CalculateFirstLevelNumbersForName(name, TableFor(Chaldean), results));
     EXPECT_EQ(results.ddAll, "1");
     EXPECT_EQ(results.finalDigit, "1");
     EXPECT_EQ(results.sdEachName.size(), 2000u);

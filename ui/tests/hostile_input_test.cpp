@@ -16,7 +16,7 @@
 
 namespace {
 
-QStringList EngineResults(const QString& name, orvane::LetterSystem system) {
+QStringList EngineResults(const QString& name, std::size_t system) {
     orvane::LetterTable table;
     table.FillLetters();
     table.Apply(system);
@@ -79,7 +79,7 @@ private slots:
         Paste(Name(), pasted);
         // Whatever the field kept of the paste, the results are the engine's for it, and no
         // character outside ASCII counts as a letter.
-        QCOMPARE(Shown(), EngineResults(Name()->text(), orvane::LetterSystem::Chaldean));
+        QCOMPARE(Shown(), EngineResults(Name()->text(), orvane::Chaldean));
         QCOMPARE(Name()->text(), orvane::ui::ToCapitals(Name()->text()));
         QVERIFY(errors.texts.isEmpty());
         Paste(Birthdate(), pasted);
@@ -98,7 +98,7 @@ private slots:
         clock.start();
         Paste(Name(), name);
         QCOMPARE(Name()->text().size(), 1'000'000);
-        QCOMPARE(Shown(), EngineResults(name.toUpper(), orvane::LetterSystem::Chaldean));
+        QCOMPARE(Shown(), EngineResults(name.toUpper(), orvane::Chaldean));
 
         Paste(Birthdate(), QString(1'000'000, u'9'));
         QCOMPARE(Birthdate()->text().size(), 1'000'000);
@@ -121,12 +121,12 @@ private slots:
         }
         QVERIFY(chaldean->isChecked());
         QCOMPARE(Shown(),
-                 EngineResults(QStringLiteral("JOHN SMITH"), orvane::LetterSystem::Chaldean));
+                 EngineResults(QStringLiteral("JOHN SMITH"), orvane::Chaldean));
         const QAbstractItemModel* grid = W<QTableView>("StringGrid1")->model();
         QCOMPARE(grid->index(6, 1).data().toString(), QStringLiteral("8"));  // F under Chaldean
         pythagorean->click();
         QCOMPARE(Shown(),
-                 EngineResults(QStringLiteral("JOHN SMITH"), orvane::LetterSystem::Pythagorean));
+                 EngineResults(QStringLiteral("JOHN SMITH"), orvane::Pythagorean));
     }
 
     void aboutShownAndClosedAgainAndAgain() {

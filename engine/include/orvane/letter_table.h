@@ -6,16 +6,16 @@
 #include <string>
 #include <string_view>
 
-namespace orvane {
+#include "orvane/letter_systems.h"
 
-// The two letter-value systems, numbered as the system choice in the window numbers them.
-enum class LetterSystem { Chaldean = 0, Pythagorean = 1 };
+namespace orvane {
 
 // Letters A to Z in alphabetical order; fills the letter column.
 inline constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-// The value of a capital letter under a system (1 to 9), or 0 for any other character.
-int LetterValue(LetterSystem system, char letter);
+// The value of a capital letter under the system at `system` in LetterSystems (1 to 9), or 0 for
+// any other character.
+int LetterValue(std::size_t system, char letter);
 
 // A grid of single-byte texts addressed as (column, row), both counted from 0. Row 0 is the
 // header row ("Letter" / "Number"); rows 1 to 26 hold a letter (column 0) and its value under
@@ -39,9 +39,9 @@ public:
 
     // Rewrite the value column: every row whose letter cell is exactly one of "A" to "Z" gets
     // that letter's value; any other row keeps its value cell. The header row is never touched.
-    void UseChaldean();
-    void UsePythagorean();
-    void Apply(LetterSystem system);
+    void Apply(std::size_t system);  // a position in LetterSystems
+    void UseChaldean() { Apply(Chaldean); }
+    void UsePythagorean() { Apply(Pythagorean); }
 
 private:
     static int Index(int column, int row) {
