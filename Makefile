@@ -15,7 +15,7 @@ export UBSAN_OPTIONS := print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS := suppressions=$(CURDIR)/cmake/leak-suppressions.txt:print_suppressions=0
 endif
 
-.PHONY: all deps configure build run test bench package fuzz clean
+.PHONY: all deps configure build run test check bench package fuzz clean
 
 all: build
 
@@ -33,6 +33,10 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The quick loop while developing: every test but the expensive stress runs.
+check: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -LE stress
 
 bench: build
 	$(BUILD_DIR)/bench/orvane_engine_bench

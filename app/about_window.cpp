@@ -1,5 +1,6 @@
 #include "about_window.h"
 
+#include "fixed_frame.h"
 #include "fonts.h"
 #include "orvane/version.h"
 #include "ui_about_window.h"
@@ -8,10 +9,7 @@ TfAbout::TfAbout(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfA
     orvane::ui::InstallWindowFonts();
     ui->setupUi(this);
     orvane::ui::UsePixelHeights(this);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(272, 191);
-    move(395, 59);
+    orvane::ui::UseFixedFrame(this);
     // Closing the About window never ends the program; closing the main window does.
     setAttribute(Qt::WA_QuitOnClose, false);
 

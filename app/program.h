@@ -7,9 +7,7 @@
 // The main window first, then the About window, created hidden; "About Orvane" shows the one
 // About window. Both live as long as the program.
 struct Program {
-    Program() {
-        fMain.SetAboutHandler([this] { fAbout.Present(); });
-    }
+    Program() { QObject::connect(&fMain, &TfMain::aboutRequested, &fAbout, &TfAbout::Present); }
 
     TfMain fMain;
     TfAbout fAbout;

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "orvane/birthdate.h"
+#include "orvane/capitals.h"
 #include "orvane/name_reduction.h"
-#include "utf8.h"
 
 namespace orvane::cli {
 
@@ -61,8 +61,8 @@ public:
     }
 
     // Returns false when the name could not be reduced.
-    bool Write(std::string name, bool batch) {
-        name = ToCapitals(std::move(name));
+    bool Write(const std::string& typed, bool batch) {
+        std::string name = ToCapitals(typed);
         const auto error = CalculateFirstLevelNumbersForName(name, table_, results_);
         if (error) {
             io_.err << WithFullStop(error->Message()) << '\n';
@@ -109,8 +109,7 @@ private:
 bool WriteBirthdate(const std::string& text, bool json, bool batch, Streams io) {
     const auto result = ReduceBirthdate(text);
     if (!result) {
-        const std::string_view named = CharacterAt(text, result.error().position);
-        const std::string message = WithFullStop(ConversionError{std::string(named)}.Message());
+        const std::string message = WithFullStop(result.error().error.Message());
         io.err << message << '\n';
         if (json) {
             Json line;
@@ -143,15 +142,6 @@ bool WriteBirthdate(const std::string& text, bool json, bool batch, Streams io) 
 
 }  // namespace
 
-std::string ToCapitals(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return text;
-}
-
 int NameOne(const std::string& name, std::size_t system, bool json, Streams io) {
     NameWriter writer(system, json, io);
     const bool reduced = writer.Write(name, false);
@@ -161,9 +151,8 @@ int NameOne(const std::string& name, std::size_t system, bool json, Streams io) 
 int NameLines(std::size_t system, bool json, Streams io) {
     NameWriter writer(system, json, io);
     bool allReduced = true;
-    const bool outputOk = ForEachLine(io, [&](std::string& line) {
-        allReduced = writer.Write(std::move(line), true) && allReduced;
-    });
+    const bool outputOk = ForEachLine(
+        io, [&](std::string& line) { allReduced = writer.Write(line, true) && allReduced; });
     return Finish(allReduced, outputOk, io);
 }
 

@@ -19,9 +19,6 @@ inline constexpr int ExitOk = 0;
 inline constexpr int ExitFailed = 1;  // an input could not be reduced, or output failed
 inline constexpr int ExitUsage = 2;
 
-// The name field's capitals: a to z become A to Z, every other byte is kept.
-std::string ToCapitals(std::string text);
-
 // The five name results of one name (single) or of every line of `in` (batch).
 // `system` is a position in LetterSystems.
 int NameOne(const std::string& name, std::size_t system, bool json, Streams io);

@@ -1,25 +1,28 @@
 #include "main_window.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMenu>
 #include <QRadioButton>
 #include <QUrl>
-#include <bitset>
+#include <array>
 #include <limits>
 
 #include "autosize.h"
+#include "command_keys.h"
 #include "commands.h"
-#include "error_report.h"
+#include "fixed_frame.h"
+#include "focus_watcher.h"
 #include "fonts.h"
 #include "key_filter.h"
 #include "letter_table_model.h"
 #include "name_field.h"
 #include "orvane/birthdate.h"
+#include "page_control_style.h"
 #include "save_file.h"
 #include "ui_main_window.h"
-#include "window_helpers.h"
 
 namespace orvane::ui {
 
@@ -37,25 +40,32 @@ std::optional<QString> RunSaveDialog(QWidget* parent, const QString& lastName) {
     return dialog.selectedFiles().constFirst();
 }
 
-bool SaveDialog::Execute(QWidget* parent) {
-    const std::optional<QString> chosen = choose(parent, fileName);
-    if (!chosen || chosen->isEmpty()) {
-        return false;
-    }
-    fileName = *chosen;
-    return true;
-}
-
 }  // namespace orvane::ui
 
-// Values of the main module, set by the start-up sequence: the characters that the name field
-// and the birthdate field take from the keyboard.
+// The characters that the name field and the birthdate field take from the keyboard, over the
+// 256 single-byte codes.
 namespace Main {
-std::bitset<256> LetterChars;
-std::bitset<256> DigitChars;
+using CharSet = std::array<bool, 256>;
 
-bool Contains(const std::bitset<256>& set, QChar c) {
-    return c.unicode() < set.size() && set.test(c.unicode());
+constexpr CharSet LetterChars = [] {
+    CharSet set{};
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        set[static_cast<unsigned char>(c)] = true;
+        set[static_cast<unsigned char>(c - 'A' + 'a')] = true;
+    }
+    return set;
+}();
+
+constexpr CharSet DigitChars = [] {
+    CharSet set{};
+    for (char c = '0'; c <= '9'; ++c) {
+        set[static_cast<unsigned char>(c)] = true;
+    }
+    return set;
+}();
+
+bool Contains(const CharSet& set, QChar c) {
+    return c.unicode() < set.size() && set[c.unicode()];
 }
 }  // namespace Main
 
@@ -73,17 +83,13 @@ QString Latin1(const std::string& text) {
 
 using namespace orvane::ui;
 
-TfMain::TfMain(QWidget* parent, Today today) : QWidget(parent), ui(std::make_unique<Ui::TfMain>()) {
+TfMain::TfMain(Surroundings surroundings, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TfMain>()), surroundings_(std::move(surroundings)) {
     InstallWindowFonts();
     ui->setupUi(this);
     UsePixelHeights(this);
     FitLabelsToText(this);
-
-    // A fixed dialog-style frame: system menu and close button only, no resizing.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(635, 516);
-    move(147, 26);
+    UseFixedFrame(this);
 
     auto* pageStyle = new PageControlStyle;
     pageStyle->setParent(this);
@@ -121,11 +127,11 @@ TfMain::TfMain(QWidget* parent, Today today) : QWidget(parent), ui(std::make_uni
     // no context menu of its own (the edit fields keep theirs).
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { PopUpCommands(mapToGlobal(pos)); });
+            [this](const QPoint& pos) { PopupMenu1->popup(mapToGlobal(pos)); });
     ui->MemoInterpretations->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->MemoInterpretations, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) {
-                PopUpCommands(ui->MemoInterpretations->viewport()->mapToGlobal(pos));
+                PopupMenu1->popup(ui->MemoInterpretations->viewport()->mapToGlobal(pos));
             });
 
     // No field stops at the toolkit's usual 32,767 characters: a long name is taken whole, and
@@ -141,41 +147,44 @@ TfMain::TfMain(QWidget* parent, Today today) : QWidget(parent), ui(std::make_uni
     ui->EditName->installEventFilter(
         new FocusWatcher([this] { EditEnter(); }, [this] { EditExit(); }, this));
     connect(ui->EditName, &QLineEdit::textChanged, this, &TfMain::EditNameChange);
-    // A choice of the system that is not selected; a click on the selected one changes nothing.
-    for (QRadioButton* item : {ui->RGSystemItem0, ui->RGSystemItem1}) {
-        connect(item, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked) {
-                RGSystemClick();
-            }
-        });
+    // One item of RGSystem per letter system, in their order, captioned from the systems' table.
+    systems_ = new QButtonGroup(this);
+    for (std::size_t i = 0; i < orvane::LetterSystems.size(); ++i) {
+        auto* item =
+            ui->RGSystem->findChild<QRadioButton*>(QStringLiteral("RGSystemItem%1").arg(i));
+        if (item == nullptr) {
+            qFatal("The form has no RGSystemItem%zu for the letter system \"%s\".", i,
+                   orvane::LetterSystems[i].id.data());
+        }
+        const std::string_view caption = orvane::LetterSystems[i].caption;
+        item->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+        systems_->addButton(item, static_cast<int>(i));
     }
+    systems_->button(0)->setChecked(true);
+    // A choice of the system that is not selected; a click on the selected one changes nothing.
+    connect(systems_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) {
+            RGSystemClick();
+        }
+    });
 
     // The birthdate page.
     ui->Edit1->installEventFilter(
         new KeyPressFilter([this](QChar& key) { Edit1KeyPress(key); }, this));
     connect(ui->Edit1, &QLineEdit::textChanged, this, &TfMain::Edit1Change);
 
-    FormCreate(today);
+    FormCreate();
 }
 
-void TfMain::FormCreate(const Today& today) {
+void TfMain::FormCreate() {
     table_.FillLetters();
     tableModel_->Refresh();
 
     RGSystemClick();
 
-    Main::LetterChars.reset();
-    for (char c = 'A'; c <= 'Z'; ++c) {
-        Main::LetterChars.set(static_cast<unsigned char>(c));
-        Main::LetterChars.set(static_cast<unsigned char>(c - 'A' + 'a'));
-    }
-    Main::DigitChars.reset();
-    for (char c = '0'; c <= '9'; ++c) {
-        Main::DigitChars.set(static_cast<unsigned char>(c));
-    }
-
     Help1Click();
 
+    const Today& today = surroundings_.today;
     ui->Labelexample->setText(ExampleLine(today.date, today.locale));
     ui->Edit1->setText(BirthdateDigits(today.date));  // its change shows today's results
 }
@@ -189,22 +198,9 @@ void TfMain::ClearNameResults() {
 
 void TfMain::RGSystemClick() {
     ClearNameResults();
-    if (ui->RGSystemItem0->isChecked()) {
-        UseChaldean();
-    } else {
-        UsePythagorean();
-    }
+    table_.Apply(static_cast<std::size_t>(systems_->checkedId()));
+    tableModel_->Refresh();
     CalculateFirstLevelNumbersForName();
-}
-
-void TfMain::UseChaldean() {
-    table_.UseChaldean();
-    tableModel_->Refresh();
-}
-
-void TfMain::UsePythagorean() {
-    table_.UsePythagorean();
-    tableModel_->Refresh();
 }
 
 void TfMain::EditNameChange() {
@@ -287,20 +283,13 @@ void TfMain::ShowRow(const QString& primary, const QString& secondary, const QSt
 }
 
 void TfMain::CalculateBirthdate() {
-    const QString text = ui->Edit1->text();
-    const QByteArray bytes = text.toUtf8();
+    const QByteArray bytes = ui->Edit1->text().toUtf8();
     const auto result = orvane::ReduceBirthdate(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!result) {
         // No number of an earlier text stays on show: the row is empty until the next change.
         ShowRow(QString(), QString(), QString(), false);
-        // Everything before the bad byte is ASCII digits, so its offset is its index in the
-        // text; the character is named whole, as the user sees it.
-        const auto index = static_cast<qsizetype>(result.error().position);
-        const qsizetype length =
-            text.at(index).isHighSurrogate() && index + 1 < text.size() ? 2 : 1;
-        ReportError(
-            QStringLiteral("'%1' is not a valid integer value").arg(text.mid(index, length)));
+        ReportError(QString::fromStdString(result.error().error.Message()));
         return;
     }
     const orvane::BirthdateResults& r = result.value();
@@ -310,12 +299,8 @@ void TfMain::CalculateBirthdate() {
 
 TfMain::~TfMain() = default;
 
-void TfMain::SetAboutHandler(std::function<void()> showAbout) {
-    showAbout_ = std::move(showAbout);
-}
-
-void TfMain::PopUpCommands(const QPoint& globalPos) {
-    PopupMenu1->popup(globalPos);
+void TfMain::ReportError(const QString& message) {
+    surroundings_.reportError(ErrorReportText(message));
 }
 
 void TfMain::ViewInterpretation1Click() {
@@ -327,20 +312,20 @@ void TfMain::Help1Click() {
 }
 
 void TfMain::AboutOrvane1Click() {
-    if (showAbout_) {
-        showAbout_();
-    }
+    emit aboutRequested();
 }
 
 void TfMain::SaveInterpretationClick() {
-    if (!SaveDialog1.Execute(this)) {
+    const std::optional<QString> chosen = surroundings_.chooseSaveFile(this, saveFileName_);
+    if (!chosen || chosen->isEmpty()) {
         return;
     }
+    saveFileName_ = *chosen;
     // The pane holds its lines separated by CR LF; the file gets them so, then one CR LF.
     QString text = ui->MemoInterpretations->toPlainText();
     text.replace(u'\n', QStringLiteral("\r\n"));
     text += QStringLiteral("\r\n");
-    if (const auto error = SaveFileReplacing(SaveDialog1.fileName, text.toUtf8())) {
+    if (const auto error = SaveFileReplacing(saveFileName_, text.toUtf8())) {
         ReportError(error->message);
     }
 }

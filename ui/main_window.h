@@ -8,9 +8,11 @@
 #include <optional>
 
 #include "birthdate_example.h"
+#include "error_report.h"
 #include "orvane/letter_table.h"
 #include "orvane/name_reduction.h"
 
+class QButtonGroup;
 class QMenu;
 
 namespace Ui {
@@ -29,14 +31,12 @@ using SaveFileChooser =
 // question about replacing a file.
 std::optional<QString> RunSaveDialog(QWidget* parent, const QString& lastName);
 
-// The save dialog of the main window: one for the whole run, it remembers the last name that
-// was accepted and offers it again.
-struct SaveDialog {
-    QString fileName;
-    SaveFileChooser choose = RunSaveDialog;
-
-    // True when the user accepted a name, which is then in fileName.
-    bool Execute(QWidget* parent);
+// What the main window takes from outside itself. The program uses the defaults; tests pass
+// their own date and locale, and stand-ins for the dialogs.
+struct Surroundings {
+    Today today = SystemToday();
+    SaveFileChooser chooseSaveFile = RunSaveDialog;
+    ErrorReporter reportError = ShowErrorBox;
 };
 
 }  // namespace orvane::ui
@@ -44,19 +44,18 @@ struct SaveDialog {
 class TfMain : public QWidget {
     Q_OBJECT
 public:
-    // Lays the window out and runs its start-up sequence; the birthdate page's example comes
-    // from `today`.
-    explicit TfMain(QWidget* parent = nullptr, orvane::ui::Today today = orvane::ui::SystemToday());
+    // Lays the window out and runs its start-up sequence.
+    explicit TfMain(orvane::ui::Surroundings surroundings = {}, QWidget* parent = nullptr);
     ~TfMain() override;
 
-    // What "About Orvane" shows; the program start-up sets it once both windows exist.
-    void SetAboutHandler(std::function<void()> showAbout);
+signals:
+    // "About Orvane" was chosen; the program shows its About window.
+    void aboutRequested();
 
-    const orvane::LetterTable& LetterValues() const { return table_; }
-
-    // The start-up sequence: the grid's letters, the Chaldean values and the placeholder's name
-    // results, the key filters' character sets, the help text, and today's birthdate.
-    void FormCreate(const orvane::ui::Today& today);
+private:
+    // The start-up sequence: the grid's letters, the first system's values and the
+    // placeholder's name results, the help text, and today's birthdate.
+    void FormCreate();
 
     // The name page.
     void RGSystemClick();
@@ -64,8 +63,6 @@ public:
     void EditNameKeyPress(QChar& key);
     void EditEnter();
     void EditExit();
-    void UseChaldean();
-    void UsePythagorean();
     void CalculateFirstLevelNumbersForName();
 
     // The birthdate page.
@@ -78,23 +75,22 @@ public:
     void SaveInterpretationClick();
     void Help1Click();
     void AboutOrvane1Click();
-    // A click on one of the information panel's links; anything else is ignored.
+    // A click on one of the information panel's links.
     void LabelsClick(QObject* sender);
 
-    orvane::ui::SaveDialog SaveDialog1;
-    QMenu* PopupMenu1 = nullptr;
-
-private:
-    void PopUpCommands(const QPoint& globalPos);
+    void ReportError(const QString& message);
     void ClearNameResults();
     void ShowRow(const QString& primary, const QString& secondary, const QString& final,
                  bool finalShown);
     void SetFieldColour(QWidget* field, const QColor& colour);
 
     std::unique_ptr<Ui::TfMain> ui;
+    orvane::ui::Surroundings surroundings_;
     orvane::LetterTable table_;
     orvane::ui::LetterTableModel* tableModel_ = nullptr;
-    std::function<void()> showAbout_;
+    QButtonGroup* systems_ = nullptr;  // RGSystem's items; an item's id is its letter system
+    QMenu* PopupMenu1 = nullptr;
+    QString saveFileName_;  // the last name accepted in the save dialog, offered again
     orvane::NameResults nameResults_;
     bool nameFieldEntered_ = false;
 };

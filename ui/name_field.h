@@ -6,9 +6,9 @@
 
 namespace orvane::ui {
 
-// The text in capitals, character for character: a to z become A to Z, and other lower-case
-// letters their capital where that is one character outside ASCII (so é becomes É, while ß,
-// ı and ſ stay as they are, and no character outside ASCII ever turns into a letter A to Z).
+// The text in capitals, character for character, by the one rule that names follow everywhere
+// in Orvane (orvane::CapitalOf): a to z become A to Z, other lower-case letters their capital
+// where that is one character outside ASCII.
 QString ToCapitals(QString text);
 
 // Puts every edit of a line edit, typed or pasted, into capitals as part of that edit, so the

@@ -1,4 +1,5 @@
 // The program's windows together: start-up, the About window and how it comes and goes.
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -17,6 +18,9 @@ class AboutWindowTest : public QObject {
     T* A(const char* name) {
         return Find<T>(&program->fAbout, name);
     }
+
+    // "About Orvane" from the main window's command menu.
+    void ChooseAbout() { Find<QAction>(&program->fMain, "AboutOrvane1")->trigger(); }
 
     int AboutWindows() const {
         int count = 0;
@@ -78,36 +82,36 @@ private slots:
     // "About Orvane" shows the one window, with its address selected and nothing else to focus.
     void commandShowsTheOneWindow() {
         program->fMain.show();
-        program->fMain.AboutOrvane1Click();
+        ChooseAbout();
         QVERIFY(program->fAbout.isVisible());
         QVERIFY(QTest::qWaitForWindowActive(&program->fAbout));
         auto* address = A<QLineEdit>("Edit1");
         QCOMPARE(QApplication::focusWidget(), address);
         QCOMPARE(address->selectedText(), address->text());
-        program->fMain.AboutOrvane1Click();
+        ChooseAbout();
         QCOMPARE(AboutWindows(), 1);
         QVERIFY(program->fAbout.isVisible());
     }
 
     void closingHidesAndTheWindowComesBackWhereItWas() {
-        program->fMain.AboutOrvane1Click();
+        ChooseAbout();
         program->fAbout.move(300, 200);
         const QPoint moved = program->fAbout.pos();
         QVERIFY(program->fAbout.close());
         QVERIFY(!program->fAbout.isVisible());
-        program->fMain.AboutOrvane1Click();
+        ChooseAbout();
         QVERIFY(program->fAbout.isVisible());
         QCOMPARE(program->fAbout.pos(), moved);
         for (int i = 0; i < 200; ++i) {
             QVERIFY(program->fAbout.close());
-            program->fMain.AboutOrvane1Click();
+            ChooseAbout();
         }
         QCOMPARE(program->fAbout.pos(), moved);
         QCOMPARE(AboutWindows(), 1);
     }
 
     void keysNeitherCloseNorEdit() {
-        program->fMain.AboutOrvane1Click();
+        ChooseAbout();
         QVERIFY(QTest::qWaitForWindowActive(&program->fAbout));
         auto* address = A<QLineEdit>("Edit1");
         QVERIFY(address->isReadOnly());
@@ -123,7 +127,7 @@ private slots:
     // Closing the main window ends the program, also while the About window shows.
     void closingTheMainWindowEnds() {
         program->fMain.show();
-        program->fMain.AboutOrvane1Click();
+        ChooseAbout();
         QTimer::singleShot(0, &program->fMain, [this] { program->fMain.close(); });
         QTimer failsafe;
         failsafe.setSingleShot(true);

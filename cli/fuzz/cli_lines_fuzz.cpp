@@ -14,6 +14,7 @@
 
 #include "commands.h"
 #include "orvane/birthdate.h"
+#include "orvane/capitals.h"
 #include "orvane/name_reduction.h"
 
 namespace {
@@ -82,8 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         } else {
             orvane::NameResults results;
-            orvane::CalculateFirstLevelNumbersForName(orvane::cli::ToCapitals(lines[i]), table,
-                                                      results);
+            orvane::CalculateFirstLevelNumbersForName(orvane::ToCapitals(lines[i]), table, results);
             if (line["singleDigitFinal"] != results.finalDigit ||
                 line["eachLetter"] != results.oneToOne) {
                 Fail("name line differs from the engine");

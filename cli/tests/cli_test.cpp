@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "orvane/version.h"
-#include "utf8.h"
 
 namespace {
 
@@ -122,13 +121,14 @@ TEST(CliName, HumanOutputShowsCaptionsAndBracketedTexts) {
 }
 
 TEST(CliName, BatchReadsLinesWithAnyEndingAndAnyBytes) {
-    // CR LF, an empty line, a Latin-1 name, and a last line without a line end.
-    const CliRun run = RunCli({"name", "--json"}, "john\r\n\nJ\xc9N\nO'NEIL");
+    // CR LF, an empty line, a Latin-1 name, a last line without a line end, and letters outside
+    // ASCII, which take their capitals as the window's name field gives them and add nothing.
+    const CliRun run = RunCli({"name", "--json"}, "john\r\n\nJ\xc9N\nzo\u00eb stra\u00dfe\nO'NEIL");
     EXPECT_EQ(run.status, 0);
     const auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 4u);
-    const char* names[] = {"JOHN", "", "J\xef\xbf\xbdN", "O'NEIL"};
-    const char* finals[] = {"9", " ", "6", "3"};
+    ASSERT_EQ(lines.size(), 5u);
+    const char* names[] = {"JOHN", "", "J\xef\xbf\xbdN", "ZO\u00cb STRA\u00dfE", "O'NEIL"};
+    const char* finals[] = {"9", " ", "6", "2", "3"};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const auto json = nlohmann::json::parse(lines[i]);  // throws on invalid JSON
         EXPECT_EQ(json["name"], names[i]);
@@ -241,7 +241,7 @@ TEST(CliStreaming, MemoryFollowsTheLongestLineNotTheInput) {
     EXPECT_LT(run.maxRssKb, 12 * 1024);
 }
 
-TEST(CliStreaming, AHundredMegabyteLineWorks) {
+TEST(CliStress, AHundredMegabyteLineWorks) {
     const std::string digits(100'000'000, '9');
     const CliRun birthdate = RunCli({"birthdate"}, digits + "\n12\n");
     EXPECT_EQ(birthdate.status, 0);

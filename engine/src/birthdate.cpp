@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "orvane/utf8.h"
+
 namespace orvane {
 
 std::int64_t DigitSum(std::int64_t n) {
@@ -32,7 +34,8 @@ Result<BirthdateResults, BirthdateError> ReduceBirthdate(std::string_view text) 
                                          text.begin() + static_cast<std::ptrdiff_t>(end),
                                          [](char c) { return c < '0' || c > '9'; });
             const auto position = static_cast<std::size_t>(it - text.begin());
-            return BirthdateError{ConversionError{std::string(1, *it)}, position};
+            return BirthdateError{ConversionError{std::string(CharacterAt(text, position))},
+                                  position};
         }
         primary += blockSum;
     }

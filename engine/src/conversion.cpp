@@ -45,7 +45,7 @@ std::string DecimalText(std::int64_t n) {
 
 std::string WithFullStop(std::string_view message) {
     std::string text(message);
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') {
+    if (!text.empty() && NeedsFullStop(static_cast<unsigned char>(text.back()))) {
         text += '.';
     }
     return text;

@@ -28,14 +28,19 @@ TEST(ReduceBirthdate, ReducesDigitStrings) {
         {"152025", {15, 6, 0, false}},
         {"123456789", {45, 9, 0, false}},
         {"1" + std::string(22, '9'), {199, 19, 10, true}},
-        // More digits than a 32-bit sum could hold are still added up exactly.
-        {std::string(300'000'000, '9'), {2'700'000'000, 9, 0, false}},
     };
     for (const auto& c : cases) {
         const auto result = ReduceBirthdate(c.text);
         ASSERT_TRUE(result.ok()) << c.text.substr(0, 40);
         EXPECT_EQ(result.value(), c.expected) << c.text.substr(0, 40);
     }
+}
+
+// More digits than a 32-bit sum could hold are still added up exactly.
+TEST(ReduceBirthdateStress, ThreeHundredMillionDigits) {
+    const auto result = ReduceBirthdate(std::string(300'000'000, '9'));
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.value(), (BirthdateResults{2'700'000'000, 9, 0, false}));
 }
 
 TEST(ReduceBirthdate, TheFinalStageShowsForExactlyTheseEightDigitPrimaries) {
@@ -65,7 +70,11 @@ TEST(ReduceBirthdate, NamesTheFirstNonDigitAndWhereItIs) {
         {"1214 ", " ", 4},
         {"-5", "-", 0},
         {"+5", "+", 0},
-        {"12\xc3\xa9", "\xc3", 2},  // the first byte of a character that is no digit
+        {"12\xc3\xa9", "\xc3\xa9", 2},  // a character outside ASCII, named whole
+        {"12\xc3"
+         "9",
+         "\xc3", 2},  // a byte that starts no character: itself
+        {"1\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80", 1},
         {std::string("1\0", 2), std::string(1, '\0'), 1},
         {std::string(10000, '1') + "x", "x", 10000},  // beyond the first block
     };

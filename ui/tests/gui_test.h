@@ -6,14 +6,69 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QUrl>
-#include <QtTest>
+#include <functional>
+#include <utility>
 
 #include "error_report.h"
+
+// Watches for dialogs while the tests run. A dialog that no test asked for fails the running
+// test at once, naming the dialog, and is closed, so that the test goes on instead of waiting
+// for a click that never comes. A test that opens a real dialog on purpose hands it to Expect().
+class DialogGuard : public QObject {
+public:
+    DialogGuard() {
+        instance_ = this;
+        connect(&timer_, &QTimer::timeout, this, &DialogGuard::Look);
+        timer_.start(10);
+    }
+    ~DialogGuard() override { instance_ = nullptr; }
+
+    // The next dialog goes to `handle`, which must close it.
+    static void Expect(std::function<void(QDialog* dialog)> handle) {
+        instance_->expected_ = std::move(handle);
+    }
+
+private:
+    void Look() {
+        QDialog* dialog = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* d = qobject_cast<QDialog*>(window); d != nullptr && d->isVisible()) {
+                dialog = d;
+            }
+        }
+        if (dialog == nullptr) {
+            return;
+        }
+        if (expected_) {
+            const auto handle = std::exchange(expected_, nullptr);
+            handle(dialog);
+            return;
+        }
+        QString text;
+        if (const auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            text = box->text();
+        }
+        const QByteArray message = QStringLiteral("an unexpected %1 opened: \"%2\" %3")
+                                       .arg(QString::fromLatin1(dialog->metaObject()->className()),
+                                            dialog->windowTitle(), text)
+                                       .toUtf8();
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+        dialog->reject();
+    }
+
+    QTimer timer_;
+    std::function<void(QDialog*)> expected_;
+    static inline DialogGuard* instance_ = nullptr;
+};
 
 #define ORVANE_GUI_TEST_MAIN(TestObject)                                \
     int main(int argc, char** argv) {                                   \
@@ -22,23 +77,46 @@
         }                                                               \
         QApplication app(argc, argv);                                   \
         QApplication::setApplicationName(orvane::ui::ApplicationTitle); \
+        DialogGuard guard;                                              \
         TestObject test;                                                \
         return QTest::qExec(&test, argc, argv);                         \
     }
 
-// Collects what the error report would show, instead of opening a box, while it lives.
+// The error reports of a window under test. Reports made while a RecordedErrors lives are
+// recorded; any other report shows the real message box, which the DialogGuard fails the test
+// on.
+class ErrorReports {
+public:
+    orvane::ui::ErrorReporter Reporter() {
+        return [this](const QString& text) {
+            if (recording_) {
+                texts_ << text;
+            } else {
+                orvane::ui::ShowErrorBox(text);
+            }
+        };
+    }
+
+private:
+    friend class RecordedErrors;
+    QStringList texts_;
+    bool recording_ = false;
+};
+
 class RecordedErrors {
 public:
-    RecordedErrors()
-        : previous_(orvane::ui::SetErrorReporter([this](const QString& text) { texts << text; })) {}
-    ~RecordedErrors() { orvane::ui::SetErrorReporter(std::move(previous_)); }
+    explicit RecordedErrors(ErrorReports& reports) : texts(reports.texts_), reports_(reports) {
+        texts.clear();
+        reports_.recording_ = true;
+    }
+    ~RecordedErrors() { reports_.recording_ = false; }
     RecordedErrors(const RecordedErrors&) = delete;
     RecordedErrors& operator=(const RecordedErrors&) = delete;
 
-    QStringList texts;
+    QStringList& texts;
 
 private:
-    orvane::ui::ErrorReporter previous_;
+    ErrorReports& reports_;
 };
 
 template <class T>

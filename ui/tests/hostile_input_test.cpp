@@ -1,6 +1,6 @@
 // The window under hostile input: huge pastes, control characters, NUL, emoji, right-to-left
-// text, a thousand quick system switches, the About window shown and closed again and again.
-// Each time the results are the engine's for what the field holds, and the window goes on.
+// text, a thousand quick system switches. Each time the results are those of the step-by-step
+// reference calculation for what the field holds, and the window goes on.
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -11,18 +11,21 @@
 
 #include "gui_test.h"
 #include "main_window.h"
-#include "name_field.h"
-#include "orvane/name_reduction.h"
+#include "reference_name.h"
 
 namespace {
 
-QStringList EngineResults(const QString& name, std::size_t system) {
+const QStringList JohnSmithChaldean{"1755 34145 ", " 18 17", " 9 8", "17", "8"};
+const QStringList JohnSmithPythagorean{"1685 14928 ", " 20 24", " 2 6", "8", "8"};
+
+// The five results of the reference calculation, "Each Letter Represented by a Digit" first.
+QStringList ReferenceResults(const QString& name, std::size_t system) {
     orvane::LetterTable table;
     table.FillLetters();
     table.Apply(system);
     orvane::NameResults r;
     const QByteArray bytes = name.toUtf8();
-    orvane::CalculateFirstLevelNumbersForName(
+    orvane::reference::CalculateFirstLevelNumbersForName(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), table, r);
     QStringList results;
     for (const std::string* text :
@@ -37,6 +40,7 @@ QStringList EngineResults(const QString& name, std::size_t system) {
 class HostileInputTest : public QObject {
     Q_OBJECT
 
+    ErrorReports reports;
     std::unique_ptr<TfMain> window;
 
     template <class T>
@@ -54,33 +58,45 @@ class HostileInputTest : public QObject {
 
 private slots:
     void init() {
-        window = std::make_unique<TfMain>(
-            nullptr,
-            orvane::ui::Today{QDate(2025, 1, 5), QLocale(QLocale::English, QLocale::UnitedStates)});
+        orvane::ui::Surroundings surroundings;
+        surroundings.today = {QDate(2025, 1, 5), QLocale(QLocale::English, QLocale::UnitedStates)};
+        surroundings.reportError = reports.Reporter();
+        window = std::make_unique<TfMain>(surroundings);
         window->show();
     }
     void cleanup() { window.reset(); }
 
     void pastedOddCharacters_data() {
         QTest::addColumn<QString>("pasted");
-        QTest::newRow("control characters") << QStringLiteral("jo\u0001hn\u001b sm\u0007ith");
-        QTest::newRow("nul") << QString::fromUtf16(u"JO\0HN SMITH", 11);
-        QTest::newRow("tabs") << QStringLiteral("JOHN\tSMITH\t");
-        QTest::newRow("line ends") << QStringLiteral("JOHN\r\nSMITH\n");
-        QTest::newRow("emoji") << QStringLiteral("JO\U0001F600HN \U0001F468\u200D\U0001F469 SMITH");
+        QTest::addColumn<QString>("kept");  // what the name field holds afterwards
+        QTest::newRow("control characters") << QStringLiteral("jo\u0001hn\u001b sm\u0007ith")
+                                            << QStringLiteral("JO\u0001HN\u001b SM\u0007ITH");
+        QTest::newRow("nul") << QString::fromUtf16(u"JO\0HN SMITH", 11)
+                             << QString::fromUtf16(u"JO\0HN SMITH", 11);
+        QTest::newRow("tabs") << QStringLiteral("JOHN\tSMITH\t") << QStringLiteral("JOHN\tSMITH\t");
+        QTest::newRow("line ends")
+            << QStringLiteral("JOHN\r\nSMITH\n") << QStringLiteral("JOHN\r\nSMITH\n");
+        QTest::newRow("emoji") << QStringLiteral("Jo\U0001F600hn \U0001F468\u200D\U0001F469 Smith")
+                               << QStringLiteral("JO\U0001F600HN \U0001F468\u200D\U0001F469 SMITH");
         QTest::newRow("right to left")
+            << QStringLiteral("\u05D9\u05D5\u05D7\u05E0\u05DF john \u0645\u062D\u0645\u062F")
             << QStringLiteral("\u05D9\u05D5\u05D7\u05E0\u05DF JOHN \u0645\u062D\u0645\u062F");
-        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QStringLiteral("JOHN");
-        QTest::newRow("letter-like") << QStringLiteral("\u0131\u017F\u212A\uFB00 JOHN");
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QStringLiteral("john")
+                                        << QString(QChar(0xD800)) + QStringLiteral("JOHN");
+        QTest::newRow("letter-like") << QStringLiteral("\u0131\u017F\u212A\uFB00 john")
+                                     << QStringLiteral("\u0131\u017F\u212A\uFB00 JOHN");
+        QTest::newRow("lower-case outside ascii")
+            << QStringLiteral("\u00e9\u00df\u03c9 \U00010428")
+            << QStringLiteral("\u00c9\u00df\u03a9 \U00010400");
     }
     void pastedOddCharacters() {
         QFETCH(QString, pasted);
-        RecordedErrors errors;
+        QFETCH(QString, kept);
+        RecordedErrors errors(reports);
         Paste(Name(), pasted);
-        // Whatever the field kept of the paste, the results are the engine's for it, and no
-        // character outside ASCII counts as a letter.
-        QCOMPARE(Shown(), EngineResults(Name()->text(), orvane::Chaldean));
-        QCOMPARE(Name()->text(), orvane::ui::ToCapitals(Name()->text()));
+        QCOMPARE(Name()->text(), kept);
+        // No character outside ASCII counts as a letter.
+        QCOMPARE(Shown(), ReferenceResults(kept, orvane::Chaldean));
         QVERIFY(errors.texts.isEmpty());
         Paste(Birthdate(), pasted);
         QCOMPARE(errors.texts.size(), 1);  // a non-digit, named
@@ -98,13 +114,23 @@ private slots:
         clock.start();
         Paste(Name(), name);
         QCOMPARE(Name()->text().size(), 1'000'000);
-        QCOMPARE(Shown(), EngineResults(name.toUpper(), orvane::Chaldean));
+        // 37,037 times the four words (27 characters), then "J": JOHN 1755 (18, 9), JACOB 11372
+        // (14, 5), O'NEIL 75513 (21, 3), SMITHERS 34145523 (27, 9), J 1 (1, 1). The single
+        // digits add up to 26 x 37,037 + 1 = 962,963, which reduces to 35 and then to 8.
+        constexpr int Rounds = 37'037;
+        QCOMPARE(
+            Shown(),
+            (QStringList{QStringLiteral("1755 11372 75513 34145523 ").repeated(Rounds) +
+                             QStringLiteral("1 "),
+                         QStringLiteral(" 18 14 21 27").repeated(Rounds) + QStringLiteral(" 1"),
+                         QStringLiteral(" 9 5 3 9").repeated(Rounds) + QStringLiteral(" 1"),
+                         QStringLiteral("35"), QStringLiteral("8")}));
 
         Paste(Birthdate(), QString(1'000'000, u'9'));
         QCOMPARE(Birthdate()->text().size(), 1'000'000);
         QCOMPARE(W<QLabel>("Labelprimary")->text(), QStringLiteral("9000000"));
         QCOMPARE(W<QLabel>("Labelsecondary")->text(), QStringLiteral("9"));
-        RecordedErrors errors;
+        RecordedErrors errors(reports);
         Paste(Birthdate(), QString(999'999, u'1') + u'x');
         QCOMPARE(errors.texts, QStringList{QStringLiteral("'x' is not a valid integer value.")});
         qInfo("two pastes of 1,000,000 characters and three of their recalculations: %lld ms",
@@ -120,32 +146,11 @@ private slots:
             QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
         }
         QVERIFY(chaldean->isChecked());
-        QCOMPARE(Shown(),
-                 EngineResults(QStringLiteral("JOHN SMITH"), orvane::Chaldean));
+        QCOMPARE(Shown(), JohnSmithChaldean);
         const QAbstractItemModel* grid = W<QTableView>("StringGrid1")->model();
         QCOMPARE(grid->index(6, 1).data().toString(), QStringLiteral("8"));  // F under Chaldean
         pythagorean->click();
-        QCOMPARE(Shown(),
-                 EngineResults(QStringLiteral("JOHN SMITH"), orvane::Pythagorean));
-    }
-
-    void aboutShownAndClosedAgainAndAgain() {
-        QWidget about;
-        about.resize(272, 191);
-        window->SetAboutHandler([&about] {
-            about.show();
-            about.raise();
-        });
-        about.move(300, 200);
-        const QPoint place = about.pos();
-        for (int i = 0; i < 1000; ++i) {
-            window->AboutOrvane1Click();
-            QVERIFY(about.isVisible());
-            QVERIFY(about.close());
-        }
-        window->AboutOrvane1Click();
-        QCOMPARE(about.pos(), place);
-        QVERIFY(window->isVisible());
+        QCOMPARE(Shown(), JohnSmithPythagorean);
     }
 };
 

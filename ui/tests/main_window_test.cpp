@@ -58,28 +58,32 @@ private:
     QStringList offeredNames;       // what the save dialog offered each time
     std::optional<QString> answer;  // what the user "chooses" in it
     QTemporaryDir folder;
+    ErrorReports reports;
 
     template <class T>
     T* W(const char* name) {
         return Find<T>(window.get(), name);
     }
     QPlainTextEdit* Memo() { return W<QPlainTextEdit>("MemoInterpretations"); }
+    void Trigger(const char* command) { W<QAction>(command)->trigger(); }
 
     // Saves the pane to `path` as if the user chose it in the dialog.
     void SaveTo(const QString& path) {
         answer = path;
-        window->SaveInterpretationClick();
+        Trigger("SaveInterpretation");
     }
 
 private slots:
     void init() {
-        window = std::make_unique<TfMain>();
         offeredNames.clear();
         answer.reset();
-        window->SaveDialog1.choose = [this](QWidget*, const QString& last) {
+        orvane::ui::Surroundings surroundings;
+        surroundings.chooseSaveFile = [this](QWidget*, const QString& last) {
             offeredNames << last;
             return answer;
         };
+        surroundings.reportError = reports.Reporter();
+        window = std::make_unique<TfMain>(surroundings);
         opened.clear();
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
         QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
@@ -317,13 +321,16 @@ private slots:
         for (int row = 0; row < 27; ++row) {
             QCOMPARE(grid->rowHeight(row), 19);
         }
-        // The grid shows the table's cells, whatever they hold.
-        const auto& table = window->LetterValues();
-        for (int row = 0; row < 27; ++row) {
-            for (int column = 0; column < 2; ++column) {
-                QCOMPARE(grid->model()->index(row, column).data().toString(),
-                         QString::fromStdString(table.Cell(column, row)));
-            }
+        // The grid shows the table's cells: the header row, then each letter and its Chaldean
+        // value.
+        const QAbstractItemModel* cells = grid->model();
+        QCOMPARE(cells->index(0, 0).data().toString(), QStringLiteral("Letter"));
+        QCOMPARE(cells->index(0, 1).data().toString(), QStringLiteral("Number"));
+        const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        const QString values = QStringLiteral("12345835112345781234666517");
+        for (int row = 1; row < 27; ++row) {
+            QCOMPARE(cells->index(row, 0).data().toString(), letters.at(row - 1));
+            QCOMPARE(cells->index(row, 1).data().toString(), values.at(row - 1));
         }
         // Clicking a letter row selects the whole row; the header row cannot be selected.
         window->show();
@@ -388,7 +395,7 @@ private slots:
     }
 
     void menuItems() {
-        const QList<QAction*> items = window->PopupMenu1->actions();
+        const QList<QAction*> items = W<QMenu>("PopupMenu1")->actions();
         QCOMPARE(items.size(), 5);
         const char* texts[] = {"View Interpretation", "Save Interpretation", "", "Help Information",
                                "About Orvane"};
@@ -406,7 +413,7 @@ private slots:
     // would otherwise take Ctrl+A for itself).
     void commandKeys() {
         int abouts = 0;
-        window->SetAboutHandler([&abouts] { ++abouts; });
+        connect(window.get(), &TfMain::aboutRequested, this, [&abouts] { ++abouts; });
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -442,13 +449,13 @@ private slots:
             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
                                     place->mapToGlobal(QPoint(2, 2)));
             QApplication::sendEvent(place, &event);
-            QVERIFY2(window->PopupMenu1->isVisible(), qPrintable(place->objectName()));
-            window->PopupMenu1->hide();
+            QVERIFY2(W<QMenu>("PopupMenu1")->isVisible(), qPrintable(place->objectName()));
+            W<QMenu>("PopupMenu1")->hide();
         }
     }
 
     void saveAfterViewWritesTheHolder() {
-        window->ViewInterpretation1Click();
+        Trigger("ViewInterpretation1");
         const QString path = folder.filePath(QStringLiteral("holder.txt"));
         SaveTo(path);
         QCOMPARE(ReadAll(path), QByteArray("\r\nThis is the Interpretation holder.\r\n"));
@@ -457,8 +464,8 @@ private slots:
     }
 
     void saveWritesTheHelpTextLineForLine() {
-        window->ViewInterpretation1Click();
-        window->Help1Click();
+        Trigger("ViewInterpretation1");
+        Trigger("Help1");
         const QString path = folder.filePath(QStringLiteral("help"));  // no extension is added
         SaveTo(path);
         const QByteArray bytes = ReadAll(path);
@@ -477,7 +484,7 @@ private slots:
     void saveReplacesALongerFileWithoutAsking() {
         const QString path = folder.filePath(QStringLiteral("long.txt"));
         WriteAll(path, QByteArray(5000, 'x'));
-        window->ViewInterpretation1Click();
+        Trigger("ViewInterpretation1");
         SaveTo(path);
         QCOMPARE(ReadAll(path), QByteArray("\r\nThis is the Interpretation holder.\r\n"));
     }
@@ -487,10 +494,9 @@ private slots:
         SaveTo(first);
         answer.reset();  // cancel: nothing written, the name stays
         const QString other = folder.filePath(QStringLiteral("cancelled.txt"));
-        window->SaveInterpretationClick();
-        window->SaveInterpretationClick();
+        Trigger("SaveInterpretation");
+        Trigger("SaveInterpretation");
         QCOMPARE(offeredNames, (QStringList{QString(), first, first}));
-        QCOMPARE(window->SaveDialog1.fileName, first);
         QVERIFY(!QFile::exists(other));
     }
 
@@ -540,7 +546,7 @@ private slots:
                 Memo()->setPlainText(QString(200'000, u'x'));
             }
         }
-        RecordedErrors errors;
+        RecordedErrors errors(reports);
         SaveTo(path);
         QCOMPARE(errors.texts, QStringList{message});
         if (onMount) {
@@ -562,7 +568,7 @@ private slots:
 
     // Something that is no regular file is written as it is, never replaced by a file.
     void saveToADeviceWritesIntoIt() {
-        RecordedErrors errors;
+        RecordedErrors errors(reports);
         SaveTo(QStringLiteral("/dev/null"));
         QVERIFY(errors.texts.isEmpty());
         struct stat status {};
@@ -575,7 +581,7 @@ private slots:
         const QString link = folder.filePath(QStringLiteral("link.txt"));
         WriteAll(target, "old");
         QVERIFY(QFile::link(target, link));
-        window->ViewInterpretation1Click();
+        Trigger("ViewInterpretation1");
         SaveTo(link);
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(QFileInfo(link).symLinkTarget(), target);
@@ -610,43 +616,23 @@ private slots:
         // The third caption names another site than its page's.
         const QString caption = W<QLabel>("LabelLink3")->text();
         QVERIFY(!caption.contains(opened[2].host()));
-        window->LabelsClick(W<QLabel>("Label5"));  // not a link: nothing opens
+        auto* notALink = W<QLabel>("Label5");  // a product's name: nothing opens
+        QTest::mouseClick(notALink, Qt::LeftButton, {}, QPoint(3, notALink->height() / 2));
         QCOMPARE(opened.size(), 4);
     }
 
-    void errorReportAddsAFullStop_data() {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "'a' is not a valid integer value"
-                                << "'a' is not a valid integer value.";
-        QTest::newRow("digit") << "I/O error 28"
-                               << "I/O error 28.";
-        QTest::newRow("full stop") << "Done."
-                                   << "Done.";
-        QTest::newRow("hyphen") << "Wait -"
-                                << "Wait -";
-        QTest::newRow("question") << "Why?"
-                                  << "Why?.";
-        QTest::newRow("accent") << QString::fromUtf8("caf\u00e9")
-                                << QString::fromUtf8("caf\u00e9.");
-        QTest::newRow("empty") << ""
-                               << "";
-    }
-    void errorReportAddsAFullStop() {
-        QFETCH(QString, message);
-        QFETCH(QString, shown);
-        RecordedErrors errors;
-        orvane::ui::ReportError(message);
-        QCOMPARE(errors.texts, QStringList{shown});
-    }
-
-    // The one test of the real message box: critical, captioned "Orvane", one OK button.
+    // The one test of the real message box, as a window with the program's error report shows
+    // it: critical, captioned "Orvane", one OK button, the full stop added.
     void errorBoxLooks() {
+        const QString path = folder.filePath(QStringLiteral("no/such/folder/file.txt"));
+        orvane::ui::Surroundings surroundings;
+        surroundings.chooseSaveFile = [&path](QWidget*, const QString&) { return path; };
+        TfMain program(surroundings);
         QString caption, text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
-        QTimer::singleShot(0, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        DialogGuard::Expect([&](QDialog* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
             QVERIFY(box != nullptr);
             caption = box->windowTitle();
             text = box->text();
@@ -654,7 +640,7 @@ private slots:
             buttons = box->standardButtons();
             box->accept();
         });
-        orvane::ui::ReportError(QStringLiteral("File not found"));
+        Find<QAction>(&program, "SaveInterpretation")->trigger();
         QCOMPARE(caption, QStringLiteral("Orvane"));
         QCOMPARE(text, QStringLiteral("File not found."));
         QCOMPARE(icon, QMessageBox::Critical);
@@ -669,8 +655,8 @@ private slots:
         bool asksBeforeReplacing = true;
         QStringList filters;
         QString suffix = QStringLiteral("unset");
-        QTimer::singleShot(0, this, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        DialogGuard::Expect([&](QDialog* opened) {
+            auto* dialog = qobject_cast<QFileDialog*>(opened);
             QVERIFY(dialog != nullptr);
             asksBeforeReplacing = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
             filters = dialog->nameFilters();

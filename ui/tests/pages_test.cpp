@@ -31,6 +31,7 @@ const Results Empty{" ", " ", " ", " ", " "};
 class PagesTest : public QObject {
     Q_OBJECT
 
+    ErrorReports reports;
     std::unique_ptr<TfMain> window;
 
     template <class T>
@@ -71,7 +72,12 @@ class PagesTest : public QObject {
     QColor NameColour() { return Name()->palette().color(QPalette::Active, QPalette::Base); }
 
 private slots:
-    void init() { window = std::make_unique<TfMain>(nullptr, FifthOfJanuary); }
+    void init() {
+        orvane::ui::Surroundings surroundings;
+        surroundings.today = FifthOfJanuary;
+        surroundings.reportError = reports.Reporter();
+        window = std::make_unique<TfMain>(surroundings);
+    }
     void cleanup() { window.reset(); }
 
     void startUp() {
@@ -319,7 +325,7 @@ private slots:
         QFETCH(QString, message);
         ShowActive(1);
         Birthdate()->setText(QStringLiteral("09291989"));
-        RecordedErrors errors;
+        RecordedErrors errors(reports);
         Birthdate()->selectAll();
         QApplication::clipboard()->setText(pasted);
         Birthdate()->paste();
@@ -369,7 +375,10 @@ private slots:
         QFETCH(QString, example);
         QFETCH(QString, digits);
         QFETCH(QString, row);
-        window = std::make_unique<TfMain>(nullptr, Today{date, locale});
+        orvane::ui::Surroundings surroundings;
+        surroundings.today = Today{date, locale};
+        surroundings.reportError = reports.Reporter();
+        window = std::make_unique<TfMain>(surroundings);
         QCOMPARE(W<QLabel>("Labelexample")->text(), example);
         QCOMPARE(Birthdate()->text(), digits);
         QCOMPARE(Row(), row);

@@ -19,7 +19,7 @@ struct BirthdateResults {
 };
 
 struct BirthdateError {
-    ConversionError error;  // names the first character that is not a digit
+    ConversionError error;  // names the first character that is not a digit, whole (UTF-8)
     std::size_t position;   // its byte offset in the text, counted from 0
 
     friend bool operator==(const BirthdateError&, const BirthdateError&) = default;
@@ -29,7 +29,8 @@ struct BirthdateError {
 std::int64_t DigitSum(std::int64_t n);
 
 // Reduces a text of digits "0" to "9" of any length (the empty text gives zeros). Any other
-// character, a space or a sign included, fails with the conversion error for the first one.
+// character, a space or a sign included, fails with the conversion error for the first one,
+// which names it as the user reads it: a well-formed UTF-8 sequence whole, otherwise its byte.
 Result<BirthdateResults, BirthdateError> ReduceBirthdate(std::string_view text);
 
 }  // namespace orvane

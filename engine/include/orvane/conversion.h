@@ -46,6 +46,11 @@ std::string DecimalText(std::int64_t n);
 
 // The wording of an error report: a full stop is appended when the last character's code is
 // above that of the full stop (46), so "... value" becomes "... value." but "Done." stays.
+constexpr bool NeedsFullStop(char32_t lastCharacter) {
+    return lastCharacter > U'.';
+}
+// The rule on a UTF-8 message (any byte of a character outside ASCII is above 46, as is the
+// character's code).
 std::string WithFullStop(std::string_view message);
 
 }  // namespace orvane

@@ -1,0 +1,72 @@
+#include "orvane/utf8.h"
+
+namespace orvane {
+
+std::string_view CharacterAt(std::string_view text, std::size_t position) {
+    if (position >= text.size()) {
+        return {};
+    }
+    const auto lead = static_cast<unsigned char>(text[position]);
+    std::size_t length = 1;
+    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;   // no overlong forms
+        high = lead == 0xED ? 0x9F : 0xBF;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;  // nothing above U+10FFFF
+    }
+    if (length == 1 || position + length > text.size()) {
+        return text.substr(position, 1);
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(text[position + i]);
+        const bool ok = i == 1 ? (byte >= low && byte <= high) : (byte >= 0x80 && byte <= 0xBF);
+        if (!ok) {
+            return text.substr(position, 1);
+        }
+    }
+    return text.substr(position, length);
+}
+
+}  // namespace orvane
+
+namespace orvane {
+
+std::optional<char32_t> CodePointOf(std::string_view character) {
+    const auto lead = static_cast<unsigned char>(character.empty() ? 0x80 : character[0]);
+    if (character.size() == 1) {
+        return lead < 0x80 ? std::optional<char32_t>(lead) : std::nullopt;
+    }
+    // Two, three or four bytes: the lead's payload bits, then six bits from each byte after it.
+    char32_t code = lead & (0x7F >> character.size());
+    for (const char byte : character.substr(1)) {
+        code = (code << 6) | (static_cast<unsigned char>(byte) & 0x3F);
+    }
+    return code;
+}
+
+void AppendUtf8(std::string& text, char32_t code) {
+    const auto byte = [&text](char32_t bits) { text += static_cast<char>(bits); };
+    if (code < 0x80) {
+        byte(code);
+    } else if (code < 0x800) {
+        byte(0xC0 | code >> 6);
+        byte(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        byte(0xE0 | code >> 12);
+        byte(0x80 | (code >> 6 & 0x3F));
+        byte(0x80 | (code & 0x3F));
+    } else {
+        byte(0xF0 | code >> 18);
+        byte(0x80 | (code >> 12 & 0x3F));
+        byte(0x80 | (code >> 6 & 0x3F));
+        byte(0x80 | (code & 0x3F));
+    }
+}
+
+}  // namespace orvane
