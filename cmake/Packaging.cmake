@@ -68,16 +68,16 @@ list(GET weekday_names ${weekday} weekday_name)
 set(ORVANE_RELEASE_DATE_RFC5322 "${weekday_name}, ${day} ${month_name} ${release_year} 00:00:00 +0000")
 # Only the newest entry is filled in: when a release follows, give this one its literal version
 # and date and add the new entry above it. The version carries no Debian revision, which makes
-# this a native package, for which lintian would rather see the name changelog.gz (a warning).
+# this a native package: its changelog is named changelog.gz.
 configure_file(packaging/debian/changelog.in ${debian_dir}/changelog @ONLY)
 add_custom_command(
-  OUTPUT ${debian_dir}/changelog.Debian.gz
-  COMMAND gzip -9 -n -c ${debian_dir}/changelog > ${debian_dir}/changelog.Debian.gz
+  OUTPUT ${debian_dir}/changelog.gz
+  COMMAND gzip -9 -n -c ${debian_dir}/changelog > ${debian_dir}/changelog.gz
   DEPENDS ${debian_dir}/changelog
   VERBATIM)
-add_custom_target(orvane_debian_docs ALL DEPENDS ${debian_dir}/changelog.Debian.gz)
+add_custom_target(orvane_debian_docs ALL DEPENDS ${debian_dir}/changelog.gz)
 
-install(FILES ${debian_dir}/copyright ${debian_dir}/changelog.Debian.gz
+install(FILES ${debian_dir}/copyright ${debian_dir}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME}
         COMPONENT debian EXCLUDE_FROM_ALL)
 set(CPACK_INSTALL_CMAKE_PROJECTS

@@ -16,9 +16,11 @@
 #include <QTimer>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "error_report.h"
+#include "main_window.h"
 
 // Watches for dialogs while the tests run. A dialog that no test asked for fails the running
 // test at once, naming the dialog, and is closed, so that the test goes on instead of waiting
@@ -127,6 +129,26 @@ T* Find(const QObject* root, const char* name) {
     }
     return object;
 }
+
+// A main window under test, made afresh by each test's init(), with its error reports recorded
+// in `reports`. A test class derives from QObject first and then from this.
+class WindowFixture {
+protected:
+    void OpenWindow(orvane::ui::Surroundings surroundings = {}) {
+        surroundings.reportError = reports.Reporter();
+        window = std::make_unique<TfMain>(std::move(surroundings));
+    }
+
+    template <class T>
+    T* W(const char* name) {
+        return Find<T>(window.get(), name);
+    }
+    QLineEdit* Name() { return W<QLineEdit>("EditName"); }
+    QLineEdit* Birthdate() { return W<QLineEdit>("Edit1"); }
+
+    ErrorReports reports;
+    std::unique_ptr<TfMain> window;
+};
 
 // The texts of the main window's five result fields, "Each Letter Represented by a Digit" first.
 inline QStringList ShownNameResults(const QObject* window) {

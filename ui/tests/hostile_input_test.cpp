@@ -37,18 +37,8 @@ QStringList ReferenceResults(const QString& name, std::size_t system) {
 
 }  // namespace
 
-class HostileInputTest : public QObject {
+class HostileInputTest : public QObject, WindowFixture {
     Q_OBJECT
-
-    ErrorReports reports;
-    std::unique_ptr<TfMain> window;
-
-    template <class T>
-    T* W(const char* name) {
-        return Find<T>(window.get(), name);
-    }
-    QLineEdit* Name() { return W<QLineEdit>("EditName"); }
-    QLineEdit* Birthdate() { return W<QLineEdit>("Edit1"); }
     QStringList Shown() { return ShownNameResults(window.get()); }
     void Paste(QLineEdit* field, const QString& text) {
         field->selectAll();
@@ -58,10 +48,7 @@ class HostileInputTest : public QObject {
 
 private slots:
     void init() {
-        orvane::ui::Surroundings surroundings;
-        surroundings.today = {QDate(2025, 1, 5), QLocale(QLocale::English, QLocale::UnitedStates)};
-        surroundings.reportError = reports.Reporter();
-        window = std::make_unique<TfMain>(surroundings);
+        OpenWindow({{QDate(2025, 1, 5), QLocale(QLocale::English, QLocale::UnitedStates)}});
         window->show();
     }
     void cleanup() { window.reset(); }

@@ -45,7 +45,7 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, WindowFixture {
     Q_OBJECT
 
 public slots:
@@ -54,16 +54,10 @@ public slots:
 
 private:
     QList<QUrl> opened;
-    std::unique_ptr<TfMain> window;
     QStringList offeredNames;       // what the save dialog offered each time
     std::optional<QString> answer;  // what the user "chooses" in it
     QTemporaryDir folder;
-    ErrorReports reports;
 
-    template <class T>
-    T* W(const char* name) {
-        return Find<T>(window.get(), name);
-    }
     QPlainTextEdit* Memo() { return W<QPlainTextEdit>("MemoInterpretations"); }
     void Trigger(const char* command) { W<QAction>(command)->trigger(); }
 
@@ -82,8 +76,7 @@ private slots:
             offeredNames << last;
             return answer;
         };
-        surroundings.reportError = reports.Reporter();
-        window = std::make_unique<TfMain>(surroundings);
+        OpenWindow(surroundings);
         opened.clear();
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
         QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");

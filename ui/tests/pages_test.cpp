@@ -28,18 +28,8 @@ const Results Empty{" ", " ", " ", " ", " "};
 
 }  // namespace
 
-class PagesTest : public QObject {
+class PagesTest : public QObject, WindowFixture {
     Q_OBJECT
-
-    ErrorReports reports;
-    std::unique_ptr<TfMain> window;
-
-    template <class T>
-    T* W(const char* name) {
-        return Find<T>(window.get(), name);
-    }
-    QLineEdit* Name() { return W<QLineEdit>("EditName"); }
-    QLineEdit* Birthdate() { return W<QLineEdit>("Edit1"); }
 
     Results NameResults() { return ShownNameResults(window.get()); }
 
@@ -72,12 +62,7 @@ class PagesTest : public QObject {
     QColor NameColour() { return Name()->palette().color(QPalette::Active, QPalette::Base); }
 
 private slots:
-    void init() {
-        orvane::ui::Surroundings surroundings;
-        surroundings.today = FifthOfJanuary;
-        surroundings.reportError = reports.Reporter();
-        window = std::make_unique<TfMain>(surroundings);
-    }
+    void init() { OpenWindow({FifthOfJanuary}); }
     void cleanup() { window.reset(); }
 
     void startUp() {
@@ -375,10 +360,7 @@ private slots:
         QFETCH(QString, example);
         QFETCH(QString, digits);
         QFETCH(QString, row);
-        orvane::ui::Surroundings surroundings;
-        surroundings.today = Today{date, locale};
-        surroundings.reportError = reports.Reporter();
-        window = std::make_unique<TfMain>(surroundings);
+        OpenWindow({Today{date, locale}});
         QCOMPARE(W<QLabel>("Labelexample")->text(), example);
         QCOMPARE(Birthdate()->text(), digits);
         QCOMPARE(Row(), row);
