@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
 
-    // Start-up: the empty window first, so that both pay for what the toolkit loads once.
+    // Start-up: the empty window first, so that both pay for what Qt loads once.
     std::vector<double> empty, orvane;
     for (int run = 0; run < 7; ++run) {
         auto start = Clock::now();

@@ -12,7 +12,7 @@ namespace orvane::ui {
 
 namespace {
 // The bitmap "MS Sans Serif" serves the window font (11 pixels, its 13-pixel strike) well, but
-// it has no bold, bitmap glyphs are not emboldened, and the toolkit does not reach its larger
+// it has no bold, bitmap glyphs are not emboldened, and Qt does not reach its larger
 // strikes; bold and larger text takes a scalable sans serif face of similar proportions.
 bool bitmapFaces = false;
 // On a scaled screen the point sizes stay as they are: 8 points is 10.67 pixels at 96 dpi, which

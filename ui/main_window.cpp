@@ -134,7 +134,7 @@ TfMain::TfMain(Surroundings surroundings, QWidget* parent)
                 PopupMenu1->popup(ui->MemoInterpretations->viewport()->mapToGlobal(pos));
             });
 
-    // No field stops at the toolkit's usual 32,767 characters: a long name is taken whole, and
+    // No field stops at QLineEdit's usual 32,767 characters: a long name is taken whole, and
     // its results are shown whole.
     for (QLineEdit* field : findChildren<QLineEdit*>()) {
         field->setMaxLength(std::numeric_limits<int>::max());

@@ -6,7 +6,7 @@
 namespace orvane::ui {
 
 // The layout gives each page of the page control a client area of 529 x 341 pixels inside its
-// 537 x 369 frame; the toolkit's style would leave a few pixels more, which the pages' own
+// 537 x 369 frame; Qt's style would leave a few pixels more, which the pages' own
 // contents (the name page's panel, aligned to the whole page) would then grow into.
 class PageControlStyle : public QProxyStyle {
 public:

@@ -141,7 +141,7 @@ private slots:
         QVERIFY(!timedOut);
     }
 
-    // Without a display the program says what is missing, instead of the toolkit's abort.
+    // Without a display the program says what is missing, instead of Qt's abort.
     void noDisplayIsExplained() {
         QProcess orvane;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -366,7 +366,7 @@ private slots:
         QCOMPARE(Row(), row);
     }
 
-    // Neither field stops at the toolkit's usual 32,767 characters.
+    // Neither field stops at QLineEdit's usual 32,767 characters.
     void noLengthLimit() {
         const QString longName(100'000, u'A');
         Name()->setText(longName);
