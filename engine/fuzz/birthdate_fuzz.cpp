@@ -1,11 +1,12 @@
 // The birthdate reduction on any bytes, against the rule worked out plainly: the digits add up,
-// the first other byte is the error and its position.
+// the first other byte is the error's position, and the character that starts there its text.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 #include "orvane/birthdate.h"
+#include "orvane/utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] < '0' || text[i] > '9') {
             if (result.ok() || result.error().position != i ||
-                result.error().error.text != std::string(1, text[i])) {
+                result.error().error.text != orvane::CharacterAt(text, i)) {
                 std::fprintf(stderr, "wrong error for a non-digit at %zu\n", i);
                 std::abort();
             }
