@@ -1,5 +1,7 @@
 #include "commands.h"
 
+#include <algorithm>
+#include <array>
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -20,13 +22,17 @@ std::string Dump(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// Captions of the window's result fields, padded to one width, ready for "[text]".
-constexpr std::string_view Captions[] = {
-    "Each Letter Represented by a Digit: ", "Double Digit Each Name:             ",
-    "Single Digit Each Name:             ", "Double Digit for All Names:         ",
-    "Single Digit Final:                 ",
-};
-constexpr std::string_view NameCaption = "Name:                               ";
+// The captions of plain output, "Name" and the five results', each followed by ": " and padded
+// to one width, ready for "[text]".
+std::string PaddedCaption(std::string_view caption) {
+    std::size_t width = 0;
+    for (const std::string_view c : NameResultCaptions) {
+        width = std::max(width, c.size());
+    }
+    std::string padded = std::string(caption) + ": ";
+    padded.resize(width + 2, ' ');
+    return padded;
+}
 
 // Calls `f` with every line of `in`, without its LF or CR LF; a last line without a line end
 // counts too. Stops early when output can no longer be written.
@@ -56,6 +62,9 @@ int Finish(bool allReduced, bool outputOk, Streams io) {
 class NameWriter {
 public:
     NameWriter(std::size_t system, bool json, Streams io) : system_(system), json_(json), io_(io) {
+        for (std::size_t i = 0; i < NameResultCaptions.size(); ++i) {
+            captions_[i] = PaddedCaption(NameResultCaptions[i]);
+        }
         table_.FillLetters();
         table_.Apply(system);
     }
@@ -83,13 +92,13 @@ public:
             io_.out << Dump(line) << '\n';
         } else if (!error) {
             if (batch) {
-                io_.out << (written_ ? "\n" : "") << NameCaption << '[' << name << "]\n";
+                io_.out << (written_ ? "\n" : "") << nameCaption_ << '[' << name << "]\n";
             }
             const std::string* texts[] = {&results_.oneToOne, &results_.ddEachName,
                                           &results_.sdEachName, &results_.ddAll,
                                           &results_.finalDigit};
             for (std::size_t i = 0; i < std::size(texts); ++i) {
-                io_.out << Captions[i] << '[' << *texts[i] << "]\n";
+                io_.out << captions_[i] << '[' << *texts[i] << "]\n";
             }
         }
         written_ = true;
@@ -103,6 +112,8 @@ private:
     LetterTable table_;
     NameResults results_;
     bool written_ = false;
+    const std::string nameCaption_ = PaddedCaption("Name");
+    std::array<std::string, NameResultCaptions.size()> captions_;
 };
 
 // Returns false when the text is no birthdate.

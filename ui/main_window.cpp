@@ -79,6 +79,10 @@ QString Latin1(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString Text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
 }  // namespace
 
 using namespace orvane::ui;
@@ -87,6 +91,12 @@ TfMain::TfMain(Surroundings surroundings, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TfMain>()), surroundings_(std::move(surroundings)) {
     InstallWindowFonts();
     ui->setupUi(this);
+    // The result fields' captions, in the order of the results.
+    QLabel* const captions[] = {ui->Label6, ui->Label1, ui->Label2, ui->Label3, ui->Label4};
+    static_assert(std::size(captions) == orvane::NameResultCaptions.size());
+    for (std::size_t i = 0; i < std::size(captions); ++i) {
+        captions[i]->setText(Text(orvane::NameResultCaptions[i]));
+    }
     UsePixelHeights(this);
     FitLabelsToText(this);
     UseFixedFrame(this);
@@ -156,8 +166,7 @@ TfMain::TfMain(Surroundings surroundings, QWidget* parent)
             qFatal("The form has no RGSystemItem%zu for the letter system \"%s\".", i,
                    orvane::LetterSystems[i].id.data());
         }
-        const std::string_view caption = orvane::LetterSystems[i].caption;
-        item->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+        item->setText(Text(orvane::LetterSystems[i].caption));
         systems_->addButton(item, static_cast<int>(i));
     }
     systems_->button(0)->setChecked(true);

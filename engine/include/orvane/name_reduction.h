@@ -1,6 +1,7 @@
 // Orvane: the digit reduction of a name into the five name results.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,14 +14,21 @@ namespace orvane {
 
 // The five name results, in the order the window shows (and clears) them.
 struct NameResults {
-    std::string oneToOne;    // "Each Letter Represented by a Digit"
-    std::string ddEachName;  // "Double Digit Each Name"
-    std::string sdEachName;  // "Single Digit Each Name"
-    std::string ddAll;       // "Double Digit for All Names"
-    std::string finalDigit;  // "Single Digit Final"
+    std::string oneToOne;    // each letter represented by a digit
+    std::string ddEachName;  // double digit each name
+    std::string sdEachName;  // single digit each name
+    std::string ddAll;       // double digit for all names
+    std::string finalDigit;  // single digit final
 
     void Clear();
     friend bool operator==(const NameResults&, const NameResults&) = default;
+};
+
+// The captions of the five name results, in the order of NameResults' fields: the window shows
+// them beside its result fields, and orvane-cli's plain output before each text.
+inline constexpr std::array<std::string_view, 5> NameResultCaptions{
+    "Each Letter Represented by a Digit", "Double Digit Each Name", "Single Digit Each Name",
+    "Double Digit for All Names",         "Single Digit Final",
 };
 
 // Digit reduction: a text of at most `width` characters is returned unchanged, spaces included;
