@@ -150,6 +150,16 @@ protected:
     std::unique_ptr<TfMain> window;
 };
 
+// The help text as the pane shows it: six lines, the second, fourth and fifth a single space.
+inline const QString ShownHelp = QStringLiteral(
+    "Enter  a name in the top field.  You will immediately see the numerical assignments.\n"
+    " \n"
+    "As you alter the name or select either of the two systems, the program will immediately "
+    "adjust the numerical equivalents.\n"
+    " \n"
+    " \n"
+    "Orvane (c) 2026 the Orvane developers. You may copy and give away Orvane freely.");
+
 // The texts of the main window's five result fields, "Each Letter Represented by a Digit" first.
 inline QStringList ShownNameResults(const QObject* window) {
     QStringList results;

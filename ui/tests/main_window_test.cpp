@@ -19,12 +19,9 @@
 #include <QTableView>
 #include <QTimer>
 
-#include "commands.h"
 #include "gui_test.h"
 #include "main_window.h"
 #include "save_file.h"
-
-using orvane::ui::HelpText;
 
 namespace {
 
@@ -416,8 +413,7 @@ private slots:
         QTest::keyClick(name, Qt::Key_I, Qt::ControlModifier);
         QCOMPARE(Memo()->toPlainText(), QStringLiteral("\nThis is the Interpretation holder."));
         QTest::keyClick(name, Qt::Key_F1);
-        QCOMPARE(Memo()->toPlainText(),
-                 QString(HelpText).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        QCOMPARE(Memo()->toPlainText(), ShownHelp);
         QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(abouts, 1);
         QTest::keyClick(name, Qt::Key_S, Qt::ControlModifier);
@@ -462,7 +458,8 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("help"));  // no extension is added
         SaveTo(path);
         const QByteArray bytes = ReadAll(path);
-        QCOMPARE(bytes, HelpText.toLatin1() + "\r\n");
+        QCOMPARE(bytes,
+                 QString(ShownHelp).replace(u'\n', QLatin1String("\r\n")).toLatin1() + "\r\n");
         const QList<QByteArray> lines = bytes.chopped(2).split('\n');
         QCOMPARE(lines.size(), 6);
         for (int i : {1, 3, 4}) {

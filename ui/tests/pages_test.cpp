@@ -8,7 +8,6 @@
 #include <QTabWidget>
 #include <QTableView>
 
-#include "commands.h"
 #include "gui_test.h"
 #include "main_window.h"
 
@@ -74,8 +73,7 @@ private slots:
         QCOMPARE(grid->index(0, 1).data().toString(), QStringLiteral("Number"));
         QCOMPARE(grid->index(6, 0).data().toString(), QStringLiteral("F"));
         QCOMPARE(grid->index(6, 1).data().toString(), QStringLiteral("8"));
-        QCOMPARE(W<QPlainTextEdit>("MemoInterpretations")->toPlainText(),
-                 QString(orvane::ui::HelpText).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        QCOMPARE(W<QPlainTextEdit>("MemoInterpretations")->toPlainText(), ShownHelp);
         QCOMPARE(W<QTabWidget>("PageControl1")->currentIndex(), 1);
         QCOMPARE(Birthdate()->text(), QStringLiteral("152025"));
         QCOMPARE(Row(), QStringLiteral("15 / 6"));
