@@ -3,15 +3,9 @@
 #include <algorithm>
 #include <string>
 
-namespace orvane {
+#include "orvane/digit_sum.h"
 
-std::int64_t DigitSum(std::int64_t n) {
-    std::int64_t sum = 0;
-    for (; n > 0; n /= 10) {
-        sum += n % 10;
-    }
-    return sum;
-}
+namespace orvane {
 
 Result<BirthdateResults, BirthdateError> ReduceBirthdate(std::string_view text) {
     // Blocks keep the inner loop free of early exits, so the compiler can vectorise it; a

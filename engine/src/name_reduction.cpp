@@ -12,22 +12,16 @@
 #include <immintrin.h>
 #endif
 
+#include "orvane/digit_sum.h"
+
 namespace orvane {
 
 namespace {
 
-std::int64_t DigitSumOf(std::int64_t n) {
-    std::int64_t sum = 0;
-    for (; n > 0; n /= 10) {
-        sum += n % 10;
-    }
-    return sum;
-}
-
 // Repeated digit sum of n >= 0 until it is below `limit` (100: at most two digits; 10: one).
 std::int64_t ReduceBelow(std::int64_t n, std::int64_t limit) {
     while (n >= limit) {
-        n = DigitSumOf(n);
+        n = DigitSum(n);
     }
     return n;
 }
