@@ -3,17 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "orvane/digit_sum.h"
 #include "orvane/utf8.h"
 
 namespace orvane {
-
-std::int64_t DigitSum(std::int64_t n) {
-    std::int64_t sum = 0;
-    for (; n > 0; n /= 10) {
-        sum += n % 10;
-    }
-    return sum;
-}
 
 Result<BirthdateResults, BirthdateError> ReduceBirthdate(std::string_view text) {
     // Blocks keep the inner loop free of early exits, so the compiler can vectorise it; a

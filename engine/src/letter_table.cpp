@@ -1,6 +1,9 @@
 #include "orvane/letter_table.h"
 
+#include <algorithm>
 #include <cassert>
+
+#include "orvane/conversion.h"
 
 namespace orvane {
 
@@ -13,15 +16,17 @@ int LetterValue(std::size_t system, char letter) {
 }
 
 void LetterTable::SetCell(int column, int row, std::string_view text) {
-    cells_[static_cast<std::size_t>(Index(column, row))].assign(text);
+    CellToWrite(column, row).assign(text);
+    PrepareNameBytes();
 }
 
 void LetterTable::FillLetters() {
-    SetCell(0, 0, "Letter");
-    SetCell(1, 0, "Number");
+    CellToWrite(0, 0) = "Letter";
+    CellToWrite(1, 0) = "Number";
     for (int row = 1; row < RowCount; ++row) {
-        SetCell(0, row, Alphabet.substr(static_cast<std::size_t>(row - 1), 1));
+        CellToWrite(0, row).assign(1, Alphabet[static_cast<std::size_t>(row - 1)]);
     }
+    PrepareNameBytes();
 }
 
 void LetterTable::Apply(std::size_t system) {
@@ -31,8 +36,35 @@ void LetterTable::Apply(std::size_t system) {
         const std::string& letter = Cell(0, row);
         // Only a cell that is exactly one capital letter names a letter.
         if (letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'Z') {
-            SetCell(1, row, values.substr(static_cast<std::size_t>(letter[0] - 'A'), 1));
+            CellToWrite(1, row).assign(1, values[static_cast<std::size_t>(letter[0] - 'A')]);
         }
+    }
+    PrepareNameBytes();
+}
+
+void LetterTable::PrepareNameBytes() {
+    nameBytes_.fill(NameByte{});
+    nameBytes_[' '].kind = NameByte::Space;
+    for (int row = 1; row < RowCount; ++row) {
+        const std::string& letter = Cell(0, row);
+        if (letter.size() != 1) {
+            continue;
+        }
+        NameByte& byte = nameBytes_[static_cast<unsigned char>(letter[0])];
+        if (byte.kind != NameByte::Nothing) {
+            continue;  // the space, or a letter that an earlier row already has
+        }
+        byte.row = static_cast<std::uint8_t>(row);
+        const auto value = ParseInteger(Cell(1, row));
+        if (!value) {
+            byte.kind = NameByte::BadValue;
+            continue;
+        }
+        byte.value = value.value();
+        const std::string text = DecimalText(byte.value);
+        byte.kind = text.size() == 1 ? NameByte::Digit : NameByte::Number;
+        byte.textLength = static_cast<std::uint8_t>(text.size());
+        std::copy(text.begin(), text.end(), byte.text.begin());
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "orvane/name_reduction.h"
 #include "reference_name.h"
@@ -126,9 +127,47 @@ TEST(NameDifferential, NameLikeTextsOfAnyLength) {
             ASSERT_NO_FATAL_FAILURE(ExpectSame(name, table)) << "iteration " << i;
         }
     }
-    // Longer than the blocks that the engine takes the name in.
+    // Long texts too: tens of thousands of bytes, thousands of words.
     for (int i = 0; i < 3; ++i) {
         ASSERT_NO_FATAL_FAILURE(ExpectSame(gen.NameLike(40'000 + i * 7), tables[i % 2]));
+    }
+}
+
+std::string Repeat(std::string_view text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+// Names whose texts need more room than the calculation makes for them at the start, which is
+// enough for letters worth one digit and words of about six bytes.
+TEST(NameDifferential, TextsThatOutgrowTheirFirstRoom) {
+    Generator gen(11);
+    const struct {
+        const char* label;
+        int row;            // a value cell to rewrite, 0 for none
+        const char* value;  // its new text
+        std::string name;
+    } cases[] = {
+        {"words of one letter", 0, "", Repeat("I ", 3000)},
+        {"words of one letter and none", 0, "", Repeat("A  ", 2000)},
+        {"a word of letters worth ten characters", 1, "2147483647", Repeat("A", 4001)},
+        {"words worth nothing in letters of eleven characters", 2, "-2147483648",
+         Repeat("BB ", 2000)},
+        {"letters worth two characters among the others", 5, "+12", gen.NameLike(30'000)},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t system = 0; system < LetterSystems.size(); ++system) {
+            LetterTable table;
+            table.FillLetters();
+            table.Apply(system);
+            if (c.row != 0) {
+                table.SetCell(1, c.row, c.value);
+            }
+            ASSERT_NO_FATAL_FAILURE(ExpectSame(c.name, table)) << c.label;
+        }
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
+#include <string>
 
 namespace orvane {
 
@@ -158,6 +160,90 @@ TEST(NameCalculation, ANegativeWordTotalFailsAtItsSign) {
     EXPECT_EQ(results, (NameResults{"2 -3 ", " 2 -3", " 2 ", " 2", "2"}));
 }
 
+// A change to the table between two calculations counts in the second: "JOHN" under the
+// Chaldean values (J 1, O 7, H 5, N 5) first, then again after the change.
+TEST(NameCalculation, ACellChangedAfterACalculationCountsInTheNext) {
+    const struct {
+        const char* label;
+        void (*before)(LetterTable&);  // before the first calculation, if any
+        void (*change)(LetterTable&);
+        NameResults expected;
+        std::optional<std::string> error;
+    } cases[] = {
+        {"value cell",
+         nullptr,
+         [](LetterTable& t) { t.SetCell(1, 15, "2"); },
+         {"1255 ", " 13", " 4", " 4", "4"},
+         std::nullopt},
+        {"value cell of several digits",
+         nullptr,
+         [](LetterTable& t) { t.SetCell(1, 15, "12"); },
+         {"11255 ", " 23", " 5", " 5", "5"},
+         std::nullopt},
+        {"value cell that is no integer",
+         nullptr,
+         [](LetterTable& t) { t.SetCell(1, 15, "x"); },
+         {"1", "", "", "", ""},
+         "x"},
+        {"letter cell that no longer names O",
+         nullptr,
+         [](LetterTable& t) { t.SetCell(0, 15, "o"); },
+         {"155 ", " 11", " 2", " 2", "2"},
+         std::nullopt},
+        {"letter cell of an earlier row that now names O",
+         nullptr,
+         [](LetterTable& t) { t.SetCell(0, 1, "O"); },
+         {"1155 ", " 12", " 3", " 3", "3"},
+         std::nullopt},
+        {"the other system",
+         nullptr,
+         [](LetterTable& t) { t.UsePythagorean(); },
+         {"1685 ", " 20", " 2", " 2", "2"},
+         std::nullopt},
+        {"letters filled in again",
+         [](LetterTable& t) { t.SetCell(0, 15, "o"); },
+         [](LetterTable& t) { t.FillLetters(); },
+         {"1755 ", " 18", " 9", " 9", "9"},
+         std::nullopt},
+        {"a system applied again",
+         [](LetterTable& t) { t.SetCell(1, 15, "x"); },
+         [](LetterTable& t) { t.UseChaldean(); },
+         {"1755 ", " 18", " 9", " 9", "9"},
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        LetterTable table = TableFor(Chaldean);
+        if (c.before) {
+            c.before(table);
+        }
+        NameResults first;
+        const auto firstError = CalculateFirstLevelNumbersForName("JOHN", table, first);
+        // Each change must make a difference, or the case would show nothing.
+        ASSERT_TRUE(first != c.expected || firstError.has_value() != c.error.has_value())
+            << c.label;
+
+        c.change(table);
+        NameResults results = first;
+        const auto error = CalculateFirstLevelNumbersForName("JOHN", table, results);
+        EXPECT_EQ(results, c.expected) << c.label;
+        EXPECT_EQ(error.has_value(), c.error.has_value()) << c.label;
+        if (error && c.error) {
+            EXPECT_EQ(error->text, *c.error) << c.label;
+        }
+    }
+}
+
+TEST(NameCalculation, ACopyOfATableKeepsItsOwnCells) {
+    const LetterTable table = TableFor(Chaldean);
+    LetterTable copy = table;
+    copy.SetCell(1, 15, "2");
+    NameResults results;
+    ASSERT_FALSE(CalculateFirstLevelNumbersForName("JOHN", table, results));
+    EXPECT_EQ(results, (NameResults{"1755 ", " 18", " 9", " 9", "9"}));
+    ASSERT_FALSE(CalculateFirstLevelNumbersForName("JOHN", copy, results));
+    EXPECT_EQ(results, (NameResults{"1255 ", " 13", " 4", " 4", "4"}));
+}
+
 TEST(NameCalculation, ManyWordsKeepTheWholeNameResultsOfTheLastEnd) {
     // 1,000 words "A": the digits of the single-digit text add up to 1000, so the whole name
     // reduces to "1" (1000 -> 1) for both widths.
@@ -166,8 +252,7 @@ TEST(NameCalculation, ManyWordsKeepTheWholeNameResultsOfTheLastEnd) {
         name += i ? " A" : "A";
     }
     NameResults results;
-    ASSERT_FALSE(
-        CalculateFirstLevelNumbersForName(name, TableFor(Chaldean), results));
+    ASSERT_FALSE(CalculateFirstLevelNumbersForName(name, TableFor(Chaldean), results));
     EXPECT_EQ(results.ddAll, "1");
     EXPECT_EQ(results.finalDigit, "1");
     EXPECT_EQ(results.sdEachName.size(), 2000u);

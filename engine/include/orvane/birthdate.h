@@ -25,9 +25,6 @@ struct BirthdateError {
     friend bool operator==(const BirthdateError&, const BirthdateError&) = default;
 };
 
-// Sum of the decimal digits of n (n >= 0), taken once: 47 gives 11, 199 gives 19.
-std::int64_t DigitSum(std::int64_t n);
-
 // Reduces a text of digits "0" to "9" of any length (the empty text gives zeros). Any other
 // character, a space or a sign included, fails with the conversion error for the first one,
 // which names it as the user reads it: a well-formed UTF-8 sequence whole, otherwise its byte.

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cassert>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,25 @@ inline constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 // any other character.
 int LetterValue(std::size_t system, char letter);
 
+// What one byte of a name does in the name calculation under a table's cells, so that the
+// calculation needs one look-up per byte instead of comparing the byte with 26 letter cells. A
+// byte is looked up as a one-character text: only a one-character letter cell can equal it, and
+// the first equal row from row 1 on is the one whose value counts.
+struct NameByte {
+    enum Kind : std::uint8_t {
+        Nothing,   // matches no letter cell: adds nothing and writes nothing
+        Space,     // ends a word (a letter cell " " never matters)
+        Digit,     // a letter whose value is 0 to 9, written as that one digit
+        Number,    // a letter whose value is written with more characters: 10 and up, or below 0
+        BadValue,  // a letter whose value cell is no integer
+    };
+    Kind kind = Nothing;
+    std::uint8_t row = 0;         // Digit, Number and BadValue: the letter cell's row
+    std::uint8_t textLength = 0;  // Digit and Number: the length of text
+    std::array<char, 11> text{};  // Digit and Number: the decimal text of value ("-2147483648")
+    std::int32_t value = 0;       // Digit and Number: the value cell as an integer
+};
+
 // A grid of single-byte texts addressed as (column, row), both counted from 0. Row 0 is the
 // header row ("Letter" / "Number"); rows 1 to 26 hold a letter (column 0) and its value under
 // the system last applied (column 1). Every read returns exactly the last text written.
@@ -26,7 +46,7 @@ public:
     static constexpr int RowCount = 27;
 
     // All 54 cells start empty.
-    LetterTable() = default;
+    LetterTable() { PrepareNameBytes(); }
 
     // Column 0 to 1, row 0 to 26; other addresses are a programming error (checked by assert).
     const std::string& Cell(int column, int row) const {
@@ -43,12 +63,22 @@ public:
     void UseChaldean() { Apply(Chaldean); }
     void UsePythagorean() { Apply(Pythagorean); }
 
+    // What each byte does in a name under the cells as they are now, indexed by the byte as an
+    // unsigned char. Worked out again whenever a cell changes.
+    const std::array<NameByte, 256>& NameBytes() const { return nameBytes_; }
+
 private:
     static int Index(int column, int row) {
         assert(column >= 0 && column < ColumnCount && row >= 0 && row < RowCount);
         return row * ColumnCount + column;
     }
+    std::string& CellToWrite(int column, int row) {
+        return cells_[static_cast<std::size_t>(Index(column, row))];
+    }
+    void PrepareNameBytes();
+
     std::array<std::string, ColumnCount * RowCount> cells_;
+    std::array<NameByte, 256> nameBytes_;
 };
 
 }  // namespace orvane
