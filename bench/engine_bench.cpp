@@ -52,22 +52,8 @@ orvane::LetterTable ChaldeanTable() {
     return table;
 }
 
-void NameReduction(benchmark::State& state) {
-    const std::string name = Names(static_cast<std::size_t>(state.range(0)));
-    const orvane::LetterTable table = ChaldeanTable();
-    orvane::NameResults results;
-    for (auto _ : state) {
-        auto error = orvane::CalculateFirstLevelNumbersForName(name, table, results);
-        benchmark::DoNotOptimize(error);
-        benchmark::DoNotOptimize(results.finalDigit.data());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
-}
-
-// One name of three words per call, as orvane-cli and the window calculate them: what a call
-// costs besides its bytes.
-void ShortNameReduction(benchmark::State& state) {
-    const std::string name = "ELIZABETH ANNE O'NEIL";
+// Reduces `name` again and again under the Chaldean table.
+void ReduceName(benchmark::State& state, const std::string& name) {
     const orvane::LetterTable table = ChaldeanTable();
     orvane::NameResults results;
     for (auto _ : state) {
@@ -76,6 +62,16 @@ void ShortNameReduction(benchmark::State& state) {
         benchmark::DoNotOptimize(results.finalDigit.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * name.size()));
+}
+
+void NameReduction(benchmark::State& state) {
+    ReduceName(state, Names(static_cast<std::size_t>(state.range(0))));
+}
+
+// One name of three words per call, as orvane-cli and the window calculate them: what a call
+// costs besides its bytes.
+void ShortNameReduction(benchmark::State& state) {
+    ReduceName(state, "ELIZABETH ANNE O'NEIL");
 }
 
 void BirthdateReduction(benchmark::State& state) {

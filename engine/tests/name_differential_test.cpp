@@ -2,6 +2,7 @@
 // tables: the five texts and the error must be identical for every input.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 #include <string_view>
@@ -99,13 +100,19 @@ void ExpectSame(std::string_view name, const LetterTable& table) {
     ASSERT_EQ(Show(fast), Show(slow)) << "name '" << name << "'";
 }
 
-TEST(NameDifferential, BothSystemsOnRandomTexts) {
-    Generator gen(20261215);
-    LetterTable tables[LetterSystems.size()];
+// A filled table under each letter system.
+std::array<LetterTable, LetterSystems.size()> EverySystem() {
+    std::array<LetterTable, LetterSystems.size()> tables;
     for (std::size_t s = 0; s < LetterSystems.size(); ++s) {
         tables[s].FillLetters();
         tables[s].Apply(s);
     }
+    return tables;
+}
+
+TEST(NameDifferential, EverySystemOnRandomTexts) {
+    Generator gen(20261215);
+    const auto tables = EverySystem();
     for (int i = 0; i < 20000; ++i) {
         const std::string name = gen.Name(i % 100 == 0 ? 2000 : 40);
         for (const auto& table : tables) {
@@ -116,11 +123,7 @@ TEST(NameDifferential, BothSystemsOnRandomTexts) {
 
 TEST(NameDifferential, NameLikeTextsOfAnyLength) {
     Generator gen(99);
-    LetterTable tables[LetterSystems.size()];
-    for (std::size_t s = 0; s < LetterSystems.size(); ++s) {
-        tables[s].FillLetters();
-        tables[s].Apply(s);
-    }
+    const auto tables = EverySystem();
     for (int i = 0; i < 5000; ++i) {
         const std::string name = gen.NameLike(gen.Below(300));
         for (const auto& table : tables) {
