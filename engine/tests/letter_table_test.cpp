@@ -46,8 +46,7 @@ TEST(LetterTable, EachSystemWritesEveryValueCell) {
     table.UseChaldean();
     for (int row = 1; row < LetterTable::RowCount; ++row) {
         EXPECT_EQ(table.Cell(1, row), Rows[row - 1].chaldean) << Rows[row - 1].letter;
-        EXPECT_EQ(LetterValue(Chaldean, Rows[row - 1].letter),
-                  std::stoi(Rows[row - 1].chaldean));
+        EXPECT_EQ(LetterValue(Chaldean, Rows[row - 1].letter), std::stoi(Rows[row - 1].chaldean));
     }
     table.UsePythagorean();
     for (int row = 1; row < LetterTable::RowCount; ++row) {
