@@ -1,5 +1,5 @@
 // Orvane: what the window tests share. They run headless (offscreen) unless QT_QPA_PLATFORM says
-// otherwise, and never open a real message box or browser.
+// otherwise, open no browser, and never wait on a dialog that nobody will close.
 #pragma once
 
 #include <sys/mount.h>
