@@ -230,7 +230,7 @@ void TfMain::CalculateFirstLevelNumbersForName() {
     ui->EditDDAll->setText(Latin1(nameResults_.ddAll));
     ui->EditFinalDigit->setText(Latin1(nameResults_.finalDigit));
     if (error) {
-        ReportError(QString::fromUtf8(error->Message()));
+        ReportError(QString::fromStdString(error->Message()));
     }
 }
 
