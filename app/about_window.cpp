@@ -1,19 +1,22 @@
 #include "about_window.h"
 
+#include "commands.h"
 #include "fixed_frame.h"
 #include "fonts.h"
 #include "orvane/version.h"
 #include "ui_about_window.h"
 
-TfAbout::TfAbout(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfAbout>()) {
+TfAbout::TfAbout(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::TfAbout>()) {
     orvane::ui::InstallWindowFonts();
     ui->setupUi(this);
     orvane::ui::UsePixelHeights(this);
-    orvane::ui::UseFixedFrame(this);
+    // It belongs to the main window when it has one; it stays modeless all the same.
+    orvane::ui::UseFixedFrame(this, owner != nullptr ? Qt::Dialog : Qt::Window);
     // Closing the About window never ends the program; closing the main window does.
     setAttribute(Qt::WA_QuitOnClose, false);
 
     ui->Label1->setText(ui->Label1->text().arg(QStringLiteral(ORVANE_VERSION)));
+    ui->Label4->setText(orvane::ui::ProductsBlurb);
 
     // The two word-wrapped labels stack from the top, each as high as its text.
     const int copyrightHeight = ui->Label1->heightForWidth(width());

@@ -14,7 +14,9 @@ class TfAbout;
 class TfAbout : public QWidget {
     Q_OBJECT
 public:
-    explicit TfAbout(QWidget* parent = nullptr);
+    // A window of its own that belongs to `owner`: the window manager keeps it with the owner
+    // (above it, no taskbar entry of its own). Without an owner it stands alone.
+    explicit TfAbout(QWidget* owner = nullptr);
     ~TfAbout() override;
 
     // Shows the window (or brings it to the front when it shows already), with the focus on the

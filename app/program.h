@@ -4,11 +4,11 @@
 #include "about_window.h"
 #include "main_window.h"
 
-// The main window first, then the About window, created hidden; "About Orvane" shows the one
-// About window. Both live as long as the program.
+// The main window first, then the About window, created hidden and owned by the main window;
+// "About Orvane" shows the one About window. Both live as long as the program.
 struct Program {
     Program() { QObject::connect(&fMain, &TfMain::aboutRequested, &fAbout, &TfAbout::Present); }
 
     TfMain fMain;
-    TfAbout fAbout;
+    TfAbout fAbout{&fMain};  // destroyed first, so the main window never deletes it
 };

@@ -6,8 +6,8 @@
 
 namespace orvane::ui {
 
-void UseFixedFrame(QWidget* window) {
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+void UseFixedFrame(QWidget* window, Qt::WindowType type) {
+    window->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window->setFixedSize(window->size());
     window->move(window->property("position").toPoint());

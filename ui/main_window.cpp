@@ -97,6 +97,7 @@ TfMain::TfMain(Surroundings surroundings, QWidget* parent)
     for (std::size_t i = 0; i < std::size(captions); ++i) {
         captions[i]->setText(Text(orvane::NameResultCaptions[i]));
     }
+    ui->Label10->setText(ProductsBlurb);
     UsePixelHeights(this);
     FitLabelsToText(this);
     UseFixedFrame(this);

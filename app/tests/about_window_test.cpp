@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTimer>
+#include <QWindow>
 
 #include "gui_test.h"
 #include "orvane/version.h"
@@ -66,6 +67,10 @@ private slots:
         QVERIFY(copyright->text().contains(QLatin1String("2026 the Orvane developers")));
         QVERIFY(copyright->text().contains(QLatin1String("freely")));
         QCOMPARE(products->text(), Find<QLabel>(&program->fMain, "Label10")->text());
+        // The window has no links, and its text sends nobody looking for them.
+        QCOMPARE(products->text(),
+                 QStringLiteral("Also from the Orvane developers: small, friendly tools for names, "
+                                "numbers and calendars, each one free to use and to share."));
         QVERIFY(tools->text().contains(QLatin1String("C++")));
         QVERIFY(tools->text().contains(QLatin1String("Qt")));
         QCOMPARE(address->text(), QStringLiteral("https://www.orvane.example/"));
@@ -80,6 +85,18 @@ private slots:
     }
 
     // "About Orvane" shows the one window, with its address selected and nothing else to focus.
+    // The About window belongs to the main window: the window manager is told so
+    // (WM_TRANSIENT_FOR on X11), and does not list it as a second application window.
+    void belongsToTheMainWindow() {
+        program->fMain.show();
+        ChooseAbout();
+        // A dialog-type window is what Qt marks as transient for its parent on X11.
+        QCOMPARE(program->fAbout.windowType(), Qt::Dialog);
+        QVERIFY(program->fAbout.windowHandle() != nullptr);
+        QCOMPARE(program->fAbout.windowHandle()->transientParent(), program->fMain.windowHandle());
+        QVERIFY(!program->fAbout.isModal());
+    }
+
     void commandShowsTheOneWindow() {
         program->fMain.show();
         ChooseAbout();
