@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
+#include <optional>
+#include <utility>
 
 #include "gui_test.h"
 #include "main_window.h"
@@ -19,6 +21,31 @@ using orvane::ui::Today;
 const QColor PaleYellow(255, 255, 217);
 const QColor White(255, 255, 255);
 const Today FifthOfJanuary{QDate(2025, 1, 5), QLocale(QLocale::English, QLocale::UnitedStates)};
+
+// The date locale that the window finds in an environment with these LC_ALL, LC_TIME and LANG
+// (nullptr: not set); the environment is put back afterwards.
+QLocale SystemLocaleUnder(const char* lcAll, const char* lcTime, const char* lang) {
+    const std::pair<const char*, const char*> variables[] = {
+        {"LC_ALL", lcAll}, {"LC_TIME", lcTime}, {"LANG", lang}};
+    QList<std::optional<QByteArray>> saved;
+    for (const auto& [name, value] : variables) {
+        saved << (qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        if (value == nullptr) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, value);
+        }
+    }
+    const QLocale locale = orvane::ui::SystemToday().locale;
+    for (qsizetype i = 0; i < saved.size(); ++i) {
+        if (saved[i]) {
+            qputenv(variables[i].first, *saved[i]);
+        } else {
+            qunsetenv(variables[i].first);
+        }
+    }
+    return locale;
+}
 
 // The five result fields, from "Each Letter Represented by a Digit" to "Single Digit Final".
 using Results = QStringList;
@@ -484,6 +511,17 @@ private slots:
             << QDate(2009, 9, 9) << QLocale::c() << "For example: 9/9/09 = 992009"
             << "992009"
             << "29 / 11 / 2";
+        // Dates follow LC_TIME, whatever LANG says.
+        QTest::newRow("German dates, C otherwise")
+            << QDate(2026, 12, 15) << SystemLocaleUnder(nullptr, "de_DE.UTF-8", "C")
+            << "For example: 15.12.26 = 12152026"
+            << "12152026"
+            << "19 / 10 / 1";
+        QTest::newRow("C dates, German otherwise")
+            << QDate(2026, 12, 15) << SystemLocaleUnder(nullptr, "C", "de_DE.UTF-8")
+            << "For example: 12/15/26 = 12152026"
+            << "12152026"
+            << "19 / 10 / 1";
     }
     void exampleLineAndStartingBirthdate() {
         QFETCH(QDate, date);
@@ -495,6 +533,80 @@ private slots:
         QCOMPARE(W<QLabel>("Labelexample")->text(), example);
         QCOMPARE(Birthdate()->text(), digits);
         QCOMPARE(Row(), row);
+    }
+
+    // The locale that governs dates is the first of LC_ALL, LC_TIME and LANG that is set and not
+    // empty, as the C library has it; its language and territory give the QLocale.
+    void dateLocale_data() {
+        QTest::addColumn<QString>("lcAll");
+        QTest::addColumn<QString>("lcTime");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("locale");  // QLocale::name() of the locale built from it
+        QTest::newRow("LANG only") << ""
+                                   << ""
+                                   << "de_DE.UTF-8"
+                                   << "de_DE.UTF-8"
+                                   << "de_DE";
+        QTest::newRow("LC_TIME over LANG=C") << ""
+                                             << "de_DE.UTF-8"
+                                             << "C"
+                                             << "de_DE.UTF-8"
+                                             << "de_DE";
+        QTest::newRow("LC_TIME=C over LANG") << ""
+                                             << "C"
+                                             << "de_DE.UTF-8"
+                                             << "C"
+                                             << "C";
+        QTest::newRow("LC_ALL over both") << "en_GB.UTF-8"
+                                          << "de_DE.UTF-8"
+                                          << "fr_FR.UTF-8"
+                                          << "en_GB.UTF-8"
+                                          << "en_GB";
+        QTest::newRow("LC_ALL=C over both") << "C"
+                                            << "de_DE.UTF-8"
+                                            << "fr_FR.UTF-8"
+                                            << "C"
+                                            << "C";
+        QTest::newRow("empty LC_ALL and LC_TIME count as unset") << ""
+                                                                 << ""
+                                                                 << "fr_FR"
+                                                                 << "fr_FR"
+                                                                 << "fr_FR";
+        QTest::newRow("nothing set") << ""
+                                     << ""
+                                     << ""
+                                     << "C"
+                                     << "C";
+        QTest::newRow("POSIX") << ""
+                               << "POSIX"
+                               << "de_DE.UTF-8"
+                               << "POSIX"
+                               << "C";
+        QTest::newRow("C with a code set") << "C.UTF-8"
+                                           << ""
+                                           << ""
+                                           << "C.UTF-8"
+                                           << "C";
+        QTest::newRow("code set and modifier") << ""
+                                               << "de_DE.UTF-8@euro"
+                                               << ""
+                                               << "de_DE.UTF-8@euro"
+                                               << "de_DE";
+        QTest::newRow("modifier only") << ""
+                                       << "de_DE@euro"
+                                       << "C"
+                                       << "de_DE@euro"
+                                       << "de_DE";
+    }
+    void dateLocale() {
+        QFETCH(QString, lcAll);
+        QFETCH(QString, lcTime);
+        QFETCH(QString, lang);
+        QFETCH(QString, name);
+        QFETCH(QString, locale);
+        QCOMPARE(orvane::ui::DateLocaleName(lcAll, lcTime, lang), name);
+        QCOMPARE(orvane::ui::LocaleNamed(name).name(), locale);
     }
 
     // Neither field stops at QLineEdit's usual 32,767 characters.
