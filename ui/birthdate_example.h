@@ -12,7 +12,17 @@ struct Today {
     QDate date;
     QLocale locale;
 };
+// Today's local date, and the locale that governs dates in this environment.
 Today SystemToday();
+
+// The name of the locale that governs dates, chosen as the C library chooses it: the first of
+// LC_ALL, LC_TIME and LANG that is not empty; "C" when all are.
+QString DateLocaleName(const QString& lcAll, const QString& lcTime, const QString& lang);
+
+// The locale of a name such as "de_DE.UTF-8" or "de_DE@euro", from its language and territory;
+// "C" and "POSIX" name the C locale. Qt's own locale data serves, so the system need not have the
+// locale installed.
+QLocale LocaleNamed(const QString& name);
 
 // Month, day and year as plain numbers without leading zeros, in that order whatever the
 // locale's order: 14 December 1984 gives "12141984", 5 January 2025 "152025".

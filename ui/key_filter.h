@@ -3,10 +3,13 @@
 
 #include <QChar>
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <optional>
 
+class QInputMethodEvent;
 class QKeyEvent;
+class QLineEdit;
 
 namespace orvane::ui {
 
@@ -16,17 +19,24 @@ namespace orvane::ui {
 // and Tab, which moves the focus) give nothing.
 std::optional<QChar> TypedCharacter(const QKeyEvent& event);
 
-// Calls `handler` with every character typed into the watched field; a handler that sets the
-// character to code 0 discards the key press, which the field then never sees. Text pasted into
-// the field does not come through here.
+// Calls `handler` with every character typed into `field`, with the field's text as it is
+// before that character takes effect; a handler that sets the character to code 0 discards it,
+// and the field never sees it. Characters typed through an input method (after a dead key or
+// the compose key, or picked from its candidates) come one at a time as well, each with the text
+// as the characters before it in the same commit have left it. Text pasted into the field does
+// not come through here.
 class KeyPressFilter : public QObject {
 public:
-    using Handler = std::function<void(QChar& key)>;
-    KeyPressFilter(Handler handler, QObject* parent);
+    using Handler = std::function<void(const QString& text, QChar& key)>;
+    KeyPressFilter(QLineEdit* field, Handler handler);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool DiscardKey(const QKeyEvent& event);
+    bool DiscardCommit(QInputMethodEvent& event);
+
+    QLineEdit* field_;
     Handler handler_;
 };
 

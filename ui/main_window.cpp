@@ -153,8 +153,7 @@ TfMain::TfMain(Surroundings surroundings, QWidget* parent)
 
     // The name page.
     ui->EditName->setValidator(new CapitalsValidator(ui->EditName));
-    ui->EditName->installEventFilter(
-        new KeyPressFilter([this](QChar& key) { EditNameKeyPress(key); }, this));
+    new KeyPressFilter(ui->EditName, [this](const QString&, QChar& key) { EditNameKeyPress(key); });
     ui->EditName->installEventFilter(
         new FocusWatcher([this] { EditEnter(); }, [this] { EditExit(); }, this));
     connect(ui->EditName, &QLineEdit::textChanged, this, &TfMain::EditNameChange);
@@ -179,8 +178,8 @@ TfMain::TfMain(Surroundings surroundings, QWidget* parent)
     });
 
     // The birthdate page.
-    ui->Edit1->installEventFilter(
-        new KeyPressFilter([this](QChar& key) { Edit1KeyPress(key); }, this));
+    new KeyPressFilter(ui->Edit1,
+                       [this](const QString& text, QChar& key) { Edit1KeyPress(text, key); });
     connect(ui->Edit1, &QLineEdit::textChanged, this, &TfMain::Edit1Change);
 
     FormCreate();
@@ -265,11 +264,11 @@ void TfMain::EditExit() {
     }
 }
 
-void TfMain::Edit1KeyPress(QChar& key) {
+void TfMain::Edit1KeyPress(const QString& text, QChar& key) {
     if (key.unicode() == 8) {
         return;  // backspace
     }
-    if (ui->Edit1->text().size() > 7 || !Main::Contains(Main::DigitChars, key)) {
+    if (text.size() > 7 || !Main::Contains(Main::DigitChars, key)) {
         key = QChar(0);
     }
 }

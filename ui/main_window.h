@@ -66,7 +66,8 @@ private:
     void CalculateFirstLevelNumbersForName();
 
     // The birthdate page.
-    void Edit1KeyPress(QChar& key);
+    // `text` is the field's text as it is before `key` takes effect.
+    void Edit1KeyPress(const QString& text, QChar& key);
     void Edit1Change();
     void CalculateBirthdate();
 

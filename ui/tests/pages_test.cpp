@@ -1,5 +1,6 @@
 // The name page and the birthdate page, driven with key presses, clicks and pastes.
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -7,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
+#include <optional>
+#include <utility>
 
 #include "gui_test.h"
 #include "main_window.h"
@@ -18,6 +21,31 @@ using orvane::ui::Today;
 const QColor PaleYellow(255, 255, 217);
 const QColor White(255, 255, 255);
 const Today FifthOfJanuary{QDate(2025, 1, 5), QLocale(QLocale::English, QLocale::UnitedStates)};
+
+// The date locale that the window finds in an environment with these LC_ALL, LC_TIME and LANG
+// (nullptr: not set); the environment is put back afterwards.
+QLocale SystemLocaleUnder(const char* lcAll, const char* lcTime, const char* lang) {
+    const std::pair<const char*, const char*> variables[] = {
+        {"LC_ALL", lcAll}, {"LC_TIME", lcTime}, {"LANG", lang}};
+    QList<std::optional<QByteArray>> saved;
+    for (const auto& [name, value] : variables) {
+        saved << (qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        if (value == nullptr) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, value);
+        }
+    }
+    const QLocale locale = orvane::ui::SystemToday().locale;
+    for (qsizetype i = 0; i < saved.size(); ++i) {
+        if (saved[i]) {
+            qputenv(variables[i].first, *saved[i]);
+        } else {
+            qunsetenv(variables[i].first);
+        }
+    }
+    return locale;
+}
 
 // The five result fields, from "Each Letter Represented by a Digit" to "Single Digit Final".
 using Results = QStringList;
@@ -59,6 +87,16 @@ class PagesTest : public QObject, WindowFixture {
     }
 
     QColor NameColour() { return Name()->palette().color(QPalette::Active, QPalette::Base); }
+
+    // What an input method sends when it commits text: a composed character after a dead key or
+    // the compose key, or a word from a candidate list. `replaceFrom` and `replaceLength` name
+    // text around the cursor that the commit replaces.
+    static void Commit(QLineEdit* field, const QString& commit, int replaceFrom = 0,
+                       int replaceLength = 0, const QString& preedit = QString()) {
+        QInputMethodEvent event(preedit, {});
+        event.setCommitString(commit, replaceFrom, replaceLength);
+        QApplication::sendEvent(field, &event);
+    }
 
 private slots:
     void init() { OpenWindow({FifthOfJanuary}); }
@@ -177,6 +215,71 @@ private slots:
         QCOMPARE(changes.count(), expected == QLatin1String("JO") ? 0 : 1);
     }
 
+    // Text committed by an input method passes the key filter one character at a time; the
+    // characters it discards are dropped from the commit, and the rest arrive as one change.
+    void nameFromAnInputMethod_data() {
+        QTest::addColumn<QString>("text");  // the field's text before, the cursor at its end
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<int>("replaceFrom");
+        QTest::addColumn<int>("replaceLength");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<Results>("results");
+        const Results jo{"17 ", " 8", " 8", " 8", "8"};
+        QTest::newRow("accented letter") << "JO"
+                                         << "\u00e9" << 0 << 0 << "JO" << jo;
+        QTest::newRow("two letters")
+            << ""
+            << "ab" << 0 << 0 << "AB" << Results{"12 ", " 3", " 3", " 3", "3"};
+        QTest::newRow("letters around a digit and marks")
+            << "JO"
+            << "h5n'\u00e9" << 0 << 0 << "JOHN" << Results{"1755 ", " 18", " 9", " 9", "9"};
+        QTest::newRow("letter and combining accent")
+            << "JO"
+            << "e\u0301" << 0 << 0 << "JOE" << Results{"175 ", " 13", " 4", " 4", "4"};
+        QTest::newRow("emoji") << "JO"
+                               << "\U0001F600" << 0 << 0 << "JO" << jo;
+        QTest::newRow("space") << "JO"
+                               << " " << 0 << 0 << "JO " << Results{"17  ", " 8 ", " 8 ", "8", "8"};
+        QTest::newRow("replacing the last letter")
+            << "JOX"
+            << "\u00e9n" << -1 << 1 << "JON" << Results{"175 ", " 13", " 4", " 4", "4"};
+        // The replacement is the input method's own edit, made even when nothing is left to
+        // put in its place.
+        QTest::newRow("replacing with a discarded character") << "JOX"
+                                                              << "\u00e9" << -1 << 1 << "JO" << jo;
+    }
+    void nameFromAnInputMethod() {
+        QFETCH(QString, text);
+        QFETCH(QString, commit);
+        QFETCH(int, replaceFrom);
+        QFETCH(int, replaceLength);
+        QFETCH(QString, expected);
+        QFETCH(Results, results);
+        ShowActive(0);
+        Name()->setFocus();
+        Name()->setText(text);
+        QSignalSpy changes(Name(), &QLineEdit::textChanged);
+        Commit(Name(), commit, replaceFrom, replaceLength);
+        QCOMPARE(Name()->text(), expected);
+        QCOMPARE(changes.count(), expected == text ? 0 : 1);
+        QCOMPARE(NameResults(), results);
+    }
+
+    // A commit whose every character is discarded still brings the input method's preedit (the
+    // dead key shown while it waits for its letter) to the field.
+    void preeditOutlivesADiscardedCommit() {
+        ShowActive(0);
+        Name()->setFocus();
+        Name()->setText(QStringLiteral("JO"));
+        const int caret = Name()->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+        QSignalSpy changes(Name(), &QLineEdit::textChanged);
+        Commit(Name(), QStringLiteral("\u00e9"), 0, 0, QStringLiteral("\u00b4"));
+        QCOMPARE(Name()->text(), QStringLiteral("JO"));
+        QCOMPARE(changes.count(), 0);
+        // The caret stands after the preedit, which the field shows after its text.
+        QVERIFY(Name()->inputMethodQuery(Qt::ImCursorRectangle).toRect().x() > caret);
+    }
+
     // Pasting through the field's own menu is not filtered, and comes out in capitals at once.
     void pasteIsNotFiltered() {
         ShowActive(0);
@@ -257,6 +360,63 @@ private slots:
             QCOMPARE(Birthdate()->text(), QStringLiteral("1234567"));
         }
         QCOMPARE(Row(), QStringLiteral("28 / 10 / 1"));
+    }
+
+    // Each character of an input method's commit passes the birthdate filter as a typed key
+    // would, and sees the text as the characters before it in the same commit have left it.
+    void birthdateFromAnInputMethod_data() {
+        QTest::addColumn<QString>("text");   // the field's text before, the cursor at its end
+        QTest::addColumn<bool>("selected");  // the whole text selected
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<int>("replaceFrom");
+        QTest::addColumn<int>("replaceLength");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("digit") << "1234" << false << "5" << 0 << 0 << "12345"
+                               << "15 / 6";
+        QTest::newRow("accented letter") << "12" << false << "\u00e9" << 0 << 0 << "12"
+                                         << "3 / 3";
+        QTest::newRow("full-width digit") << "12" << false << "\uff15" << 0 << 0 << "12"
+                                          << "3 / 3";
+        QTest::newRow("nine digits into an empty field")
+            << "" << false << "123456789" << 0 << 0 << "12345678"
+            << "36 / 9";
+        QTest::newRow("digits around a letter")
+            << "123456" << false << "1a2" << 0 << 0 << "12345612"
+            << "24 / 6";
+        QTest::newRow("eighth digit taken, ninth refused")
+            << "1234567" << false << "89" << 0 << 0 << "12345678"
+            << "36 / 9";
+        QTest::newRow("eight selected") << "12345678" << true << "9" << 0 << 0 << "12345678"
+                                        << "36 / 9";
+        QTest::newRow("seven selected, replaced by the first digit")
+            << "1234567" << true << "98" << 0 << 0 << "98"
+            << "17 / 8";
+        QTest::newRow("replacing the last digit")
+            << "1234567" << false << "89" << -1 << 1 << "12345689"
+            << "38 / 11 / 2";
+    }
+    void birthdateFromAnInputMethod() {
+        QFETCH(QString, text);
+        QFETCH(bool, selected);
+        QFETCH(QString, commit);
+        QFETCH(int, replaceFrom);
+        QFETCH(int, replaceLength);
+        QFETCH(QString, expected);
+        QFETCH(QString, row);
+        ShowActive(1);
+        Birthdate()->setFocus();
+        Birthdate()->setText(text);
+        if (selected) {
+            Birthdate()->selectAll();
+        }
+        RecordedErrors errors(reports);
+        QSignalSpy changes(Birthdate(), &QLineEdit::textChanged);
+        Commit(Birthdate(), commit, replaceFrom, replaceLength);
+        QCOMPARE(Birthdate()->text(), expected);
+        QCOMPARE(changes.count(), expected == text ? 0 : 1);
+        QCOMPARE(Row(), row);
+        QCOMPARE(errors.texts, QStringList());
     }
 
     void birthdateAfterANineDigitPaste() {
@@ -351,6 +511,17 @@ private slots:
             << QDate(2009, 9, 9) << QLocale::c() << "For example: 9/9/09 = 992009"
             << "992009"
             << "29 / 11 / 2";
+        // Dates follow LC_TIME, whatever LANG says.
+        QTest::newRow("German dates, C otherwise")
+            << QDate(2026, 12, 15) << SystemLocaleUnder(nullptr, "de_DE.UTF-8", "C")
+            << "For example: 15.12.26 = 12152026"
+            << "12152026"
+            << "19 / 10 / 1";
+        QTest::newRow("C dates, German otherwise")
+            << QDate(2026, 12, 15) << SystemLocaleUnder(nullptr, "C", "de_DE.UTF-8")
+            << "For example: 12/15/26 = 12152026"
+            << "12152026"
+            << "19 / 10 / 1";
     }
     void exampleLineAndStartingBirthdate() {
         QFETCH(QDate, date);
@@ -362,6 +533,80 @@ private slots:
         QCOMPARE(W<QLabel>("Labelexample")->text(), example);
         QCOMPARE(Birthdate()->text(), digits);
         QCOMPARE(Row(), row);
+    }
+
+    // The locale that governs dates is the first of LC_ALL, LC_TIME and LANG that is set and not
+    // empty, as the C library has it; its language and territory give the QLocale.
+    void dateLocale_data() {
+        QTest::addColumn<QString>("lcAll");
+        QTest::addColumn<QString>("lcTime");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("locale");  // QLocale::name() of the locale built from it
+        QTest::newRow("LANG only") << ""
+                                   << ""
+                                   << "de_DE.UTF-8"
+                                   << "de_DE.UTF-8"
+                                   << "de_DE";
+        QTest::newRow("LC_TIME over LANG=C") << ""
+                                             << "de_DE.UTF-8"
+                                             << "C"
+                                             << "de_DE.UTF-8"
+                                             << "de_DE";
+        QTest::newRow("LC_TIME=C over LANG") << ""
+                                             << "C"
+                                             << "de_DE.UTF-8"
+                                             << "C"
+                                             << "C";
+        QTest::newRow("LC_ALL over both") << "en_GB.UTF-8"
+                                          << "de_DE.UTF-8"
+                                          << "fr_FR.UTF-8"
+                                          << "en_GB.UTF-8"
+                                          << "en_GB";
+        QTest::newRow("LC_ALL=C over both") << "C"
+                                            << "de_DE.UTF-8"
+                                            << "fr_FR.UTF-8"
+                                            << "C"
+                                            << "C";
+        QTest::newRow("empty LC_ALL and LC_TIME count as unset") << ""
+                                                                 << ""
+                                                                 << "fr_FR"
+                                                                 << "fr_FR"
+                                                                 << "fr_FR";
+        QTest::newRow("nothing set") << ""
+                                     << ""
+                                     << ""
+                                     << "C"
+                                     << "C";
+        QTest::newRow("POSIX") << ""
+                               << "POSIX"
+                               << "de_DE.UTF-8"
+                               << "POSIX"
+                               << "C";
+        QTest::newRow("C with a code set") << "C.UTF-8"
+                                           << ""
+                                           << ""
+                                           << "C.UTF-8"
+                                           << "C";
+        QTest::newRow("code set and modifier") << ""
+                                               << "de_DE.UTF-8@euro"
+                                               << ""
+                                               << "de_DE.UTF-8@euro"
+                                               << "de_DE";
+        QTest::newRow("modifier only") << ""
+                                       << "de_DE@euro"
+                                       << "C"
+                                       << "de_DE@euro"
+                                       << "de_DE";
+    }
+    void dateLocale() {
+        QFETCH(QString, lcAll);
+        QFETCH(QString, lcTime);
+        QFETCH(QString, lang);
+        QFETCH(QString, name);
+        QFETCH(QString, locale);
+        QCOMPARE(orvane::ui::DateLocaleName(lcAll, lcTime, lang), name);
+        QCOMPARE(orvane::ui::LocaleNamed(name).name(), locale);
     }
 
     // Neither field stops at QLineEdit's usual 32,767 characters.
