@@ -80,7 +80,8 @@ std::optional<SaveError> SaveFileReplacing(const QString& path, const QByteArray
     }
     const QByteArray nativePath = QFile::encodeName(path);
     struct stat status {};
-    if (::stat(nativePath.constData(), &status) == 0) {  // follows symbolic links
+    const bool exists = ::stat(nativePath.constData(), &status) == 0;  // follows symbolic links
+    if (exists) {
         if (S_ISDIR(status.st_mode)) {
             return Failure(EISDIR);
         }
@@ -97,6 +98,14 @@ std::optional<SaveError> SaveFileReplacing(const QString& path, const QByteArray
     }
 
     QSaveFile file(target);
+    // A folder that refuses new files (the user may not add one) leaves no room for the temporary
+    // file. An existing file there that the user may write is then written in place, as the user
+    // asked: Qt opens it directly only when making the temporary file failed for want of
+    // permission (not on a read-only place), and after its own check that the file is writable.
+    // That write cannot be atomic: opening empties the file, so a failure midway (a full disk)
+    // leaves it holding only what part of the new text reached the disk, the old contents gone.
+    // A new file is never written this way: it fails as the temporary file did.
+    file.setDirectWriteFallback(exists);
     errno = 0;
     // Unbuffered: every write reaches the system at once, so a full disk shows as a failed
     // write here rather than being lost in a buffer that is flushed later.
@@ -112,7 +121,11 @@ std::optional<SaveError> SaveFileReplacing(const QString& path, const QByteArray
             // A short write with no error is followed by one that reports it; a write that
             // gets nothing through has failed even if no error number was set.
             const int code = LastError();
+            // commit() after cancelWriting() deletes the temporary file and keeps the old one;
+            // a file written in place it only closes. (Qt's destructor, left to do this, would
+            // try to delete a file written in place.)
             file.cancelWriting();
+            file.commit();
             return Failure(code);
         }
         done += written;

@@ -20,8 +20,10 @@ QString SaveErrorMessage(int code);
 // Writes `bytes` to `path`, replacing what was there. A regular file (or a new one) is written
 // to a temporary file beside it that replaces it only once every byte is written, so a failed
 // save leaves an existing file as it was and creates no partial file; a symbolic link keeps
-// pointing where it did and its target is replaced. Anything else that exists (a device such as
-// /dev/null, a named pipe) is written directly and never replaced.
+// pointing where it did and its target is replaced. Where the folder refuses the temporary file
+// (no permission to add files) an existing file that the user may write is written in place,
+// which a failure midway leaves holding part of the new text. Anything else that exists (a
+// device such as /dev/null, a named pipe) is written directly and never replaced.
 std::optional<SaveError> SaveFileReplacing(const QString& path, const QByteArray& bytes);
 
 }  // namespace orvane::ui

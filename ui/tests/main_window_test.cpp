@@ -1,5 +1,6 @@
 // The main window's layout and its commands, driven through its widgets.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAccessible>
 #include <QAction>
@@ -12,7 +13,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -38,6 +41,51 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Set in the child process that SaveAsNobody() starts: the folder to save in.
+const char* const LockedFolderVariable = "ORVANE_TEST_LOCKED_FOLDER";
+
+// Why this machine cannot run a save as the unprivileged user nobody, or an empty text if it can.
+// Root ignores a folder's permissions, so that save runs in a child process under setpriv.
+QString WhyNobodyCannotSave() {
+    if (geteuid() != 0) {
+        return QStringLiteral("needs root to save as the user nobody");
+    }
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (setpriv.isEmpty()) {
+        return QStringLiteral("needs setpriv (util-linux) to save as the user nobody");
+    }
+    const QString program = QCoreApplication::applicationFilePath();
+    if (QProcess::execute(setpriv,
+                          {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                           QStringLiteral("--clear-groups"), QStringLiteral("--"),
+                           QStringLiteral("test"), QStringLiteral("-x"), program}) != 0) {
+        return QStringLiteral("the user nobody cannot run %1 where it lies").arg(program);
+    }
+    return {};
+}
+
+// Runs the current test row again in a child process as the user nobody, who saves into `folder`
+// there and checks what the window reported; fails the test unless the child passes.
+void SaveAsNobody(const QString& folder) {
+    QString test = QString::fromLatin1(QTest::currentTestFunction());
+    if (const char* row = QTest::currentDataTag()) {
+        test += u':' + QString::fromLatin1(row);
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(LockedFolderVariable), folder);
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStandardPaths::findExecutable(QStringLiteral("setpriv")),
+                {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                 QStringLiteral("--clear-groups"), QStringLiteral("--"),
+                 QCoreApplication::applicationFilePath(), test});
+    QVERIFY(child.waitForFinished(120'000));
+    const QByteArray output = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             output.constData());
 }
 
 }  // namespace
@@ -586,6 +634,88 @@ private slots:
         struct stat status {};
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
         QCOMPARE(status.st_mode & 0777, 0666 & ~mask);
+    }
+
+    // A folder in which the user may not add files (chmod 555), so no temporary file can go
+    // beside the target: a file there that the user may write is replaced in place; one the
+    // user may not write, or a new one, still fails and changes nothing.
+    void saveInAFolderThatRefusesNewFiles_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("mode");  // of the file before the save, -1: there is none
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("file the user may write")
+            << "open.txt" << 0666 << "" << QByteArray("\r\nThis is the Interpretation holder.\r\n");
+        QTest::newRow("file the user may not write")
+            << "closed.txt" << 0644 << "File access denied."
+            << QByteArray("the old contents, longer than what would replace them\n");
+        QTest::newRow("new file") << "new.txt" << -1 << "File access denied."
+                                  << QByteArray("<missing>");
+    }
+    void saveInAFolderThatRefusesNewFiles() {
+        QFETCH(QString, name);
+        QFETCH(int, mode);
+        QFETCH(QString, message);
+        QFETCH(QByteArray, after);
+        if (const QString locked = qEnvironmentVariable(LockedFolderVariable); !locked.isEmpty()) {
+            RecordedErrors errors(reports);
+            Trigger("ViewInterpretation1");
+            SaveTo(QDir(locked).filePath(name));
+            QCOMPARE(errors.texts, message.isEmpty() ? QStringList() : QStringList{message});
+            return;
+        }
+        if (const QString why = WhyNobodyCannotSave(); !why.isEmpty()) {
+            QSKIP(qPrintable(why));
+        }
+        QTemporaryDir place;  // made for root alone: opened up so that nobody reaches inside
+        QCOMPARE(::chmod(QFile::encodeName(place.path()).constData(), 0755), 0);
+        const QString folder = place.filePath(QStringLiteral("locked"));
+        QVERIFY(QDir().mkdir(folder));
+        const QString path = QDir(folder).filePath(name);
+        if (mode >= 0) {
+            WriteAll(path, "the old contents, longer than what would replace them\n");
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        }
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        SaveAsNobody(folder);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QCOMPARE(ReadAll(path), after);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 mode >= 0 ? QStringList{name} : QStringList());  // nothing left beside it
+    }
+
+    // Written in place, a file cannot survive a failure midway: it keeps the part of the new text
+    // that reached the disk, is not deleted, and the failure is reported.
+    void inPlaceSaveFailingMidway() {
+        if (const QString locked = qEnvironmentVariable(LockedFolderVariable); !locked.isEmpty()) {
+            RecordedErrors errors(reports);
+            Memo()->setPlainText(QString(200'000, u'x'));  // more than the 64 KiB the place holds
+            SaveTo(QDir(locked).filePath(QStringLiteral("open.txt")));
+            QCOMPARE(errors.texts, QStringList{QStringLiteral("I/O error 28.")});
+            return;
+        }
+        if (const QString why = WhyNobodyCannotSave(); !why.isEmpty()) {
+            QSKIP(qPrintable(why));
+        }
+        ScratchMount mount;
+        if (!mount.ok()) {
+            QSKIP("needs root to mount a small tmpfs");
+        }
+        const QString path = mount.path(QStringLiteral("open.txt"));
+        const QString folder = QFileInfo(path).path();
+        WriteAll(path, "the old contents\n");
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        SaveAsNobody(folder);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QVERIFY(QFileInfo::exists(path));
+        const QByteArray written = ReadAll(path);
+        QVERIFY(written.size() < 200'002);
+        QCOMPARE(written.count('x'), written.size());
     }
 
     void linksOpenTheirPages() {
