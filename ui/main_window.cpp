@@ -98,7 +98,11 @@ TfMain::TfMain(Surroundings surroundings, QWidget* parent)
         captions[i]->setText(Text(orvane::NameResultCaptions[i]));
     }
     UsePixelHeights(this);
-    FitLabelsToText(this);
+    FitCaptionBesideField(ui->Label1, ui->EditDDEachName);
+    FitCaptionBesideField(ui->Label2, ui->EditSDEachName);
+    FitCaptionBesideField(ui->Label3, ui->EditDDAll);
+    FitCaptionBesideField(ui->Label4, ui->EditFinalDigit);
+    FitLabelsToText(this);  // the captions above keep what they got
     UseFixedFrame(this);
 
     auto* pageStyle = new PageControlStyle;
