@@ -1,5 +1,6 @@
 #include "about_window.h"
 
+#include "fixed_colours.h"
 #include "fixed_frame.h"
 #include "fonts.h"
 #include "orvane/version.h"
@@ -20,6 +21,8 @@ TfAbout::TfAbout(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfA
     ui->Label1->setGeometry(0, 0, width(), copyrightHeight);
     ui->Label4->setGeometry(0, copyrightHeight, width(), ui->Label4->heightForWidth(width()));
 
+    // Its texts have colours of their own, blue and red.
+    orvane::ui::KeepLightFace(this);
     // The address field has the window's own colour; its text can be selected, not changed.
     QPalette palette = ui->Edit1->palette();
     palette.setColor(QPalette::Base, this->palette().color(QPalette::Window));

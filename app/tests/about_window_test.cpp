@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTimer>
 
+#include "contrast.h"
 #include "gui_test.h"
 #include "orvane/version.h"
 #include "program.h"
@@ -74,12 +75,29 @@ private slots:
             QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
             QCOMPARE(label->font().pixelSize(), 13);
         }
-        QCOMPARE(address->palette().color(QPalette::Text), QColor(255, 0, 0));
+        QCOMPARE(address->palette().color(QPalette::Text), QColor(204, 0, 0));
         QCOMPARE(address->palette().color(QPalette::Base), about.palette().color(QPalette::Window));
         QCOMPARE(address->font().pixelSize(), 13);
     }
 
     // "About Orvane" shows the one window, with its address selected and nothing else to focus.
+    // Every text keeps 4.5:1 contrast with what is behind it, in a light and in a dark desktop
+    // colour scheme.
+    void textsAreReadable_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light scheme") << false;
+        QTest::newRow("dark scheme") << true;
+    }
+    void textsAreReadable() {
+        QFETCH(bool, dark);
+        const ColourScheme scheme(dark ? DarkScheme() : QApplication::palette());
+        program = std::make_unique<Program>();
+        ChooseAbout();
+        QVERIFY(program->fAbout.isVisible());
+        const QStringList unreadable = UnreadableTexts(&program->fAbout);
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+    }
+
     void commandShowsTheOneWindow() {
         program->fMain.show();
         ChooseAbout();

@@ -22,7 +22,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
+#include "contrast.h"
 #include "gui_test.h"
 #include "main_window.h"
 #include "save_file.h"
@@ -355,6 +357,33 @@ private slots:
             QVERIFY2(edit->x() - captionInk.right() >= 3, where.constData());
         } else {
             QVERIFY2(edit->y() - captionInk.bottom() >= 1, where.constData());
+        }
+    }
+
+    // Every text keeps 4.5:1 contrast with what is behind it, on both pages and with the name
+    // field entered and left, in a light and in a dark desktop colour scheme.
+    void textsAreReadable_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light scheme") << false;
+        QTest::newRow("dark scheme") << true;
+    }
+    void textsAreReadable() {
+        QFETCH(bool, dark);
+        const ColourScheme scheme(dark ? DarkScheme() : QApplication::palette());
+        OpenWindow();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto* pages = W<QTabWidget>("PageControl1");
+        const std::function<void()> steps[] = {
+            [] {},  // the birthdate page, as the window opens
+            [&] { pages->setCurrentIndex(0); }, [&] { Name()->setFocus(); },  // pale yellow
+            [&] { W<QRadioButton>("RGSystemItem0")->setFocus(); },  // the name field left: white
+        };
+        for (const auto& step : steps) {
+            step();
+            const QStringList unreadable = UnreadableTexts(window.get());
+            QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
         }
     }
 
