@@ -1,6 +1,7 @@
 #include "about_window.h"
 
 #include "commands.h"
+#include "fixed_colours.h"
 #include "fixed_frame.h"
 #include "fonts.h"
 #include "orvane/version.h"
@@ -23,6 +24,8 @@ TfAbout::TfAbout(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::TfAbo
     ui->Label1->setGeometry(0, 0, width(), copyrightHeight);
     ui->Label4->setGeometry(0, copyrightHeight, width(), ui->Label4->heightForWidth(width()));
 
+    // Its texts have colours of their own, blue and red.
+    orvane::ui::KeepLightFace(this);
     // The address field has the window's own colour; its text can be selected, not changed.
     QPalette palette = ui->Edit1->palette();
     palette.setColor(QPalette::Base, this->palette().color(QPalette::Window));

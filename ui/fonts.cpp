@@ -18,8 +18,8 @@ constexpr int BitmapPixels = 11;
 // What the window fonts are made of, found out once for the whole run.
 struct Faces {
     // On a scaled screen the point sizes stay as they are: 8 points is 10.67 pixels at 96 dpi,
-    // which the layout's 11-pixel figure rounds, and the scalable faces, a little wider than the
-    // bitmap ones, then fit the captions into the space the layout gives them.
+    // which the layout's 11-pixel figure rounds. The scalable faces are a little wider than the
+    // bitmap ones; the captions beside the result fields make room for that (autosize.h).
     bool scaledScreen = false;
     // The bitmap "MS Sans Serif" serves the window font (11 pixels, its 13-pixel strike) well,
     // but it has no bold, bitmap glyphs are not emboldened, and Qt does not reach its larger

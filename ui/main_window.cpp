@@ -13,6 +13,7 @@
 #include "autosize.h"
 #include "command_keys.h"
 #include "commands.h"
+#include "fixed_colours.h"
 #include "fixed_frame.h"
 #include "focus_watcher.h"
 #include "fonts.h"
@@ -99,7 +100,13 @@ TfMain::TfMain(Surroundings surroundings, QWidget* parent)
     }
     ui->Label10->setText(ProductsBlurb);
     UsePixelHeights(this);
-    FitLabelsToText(this);
+    FixTextOnFixedBackgrounds(this);
+    KeepLightFace(ui->Panel2);  // for its blue links
+    FitCaptionBesideField(ui->Label1, ui->EditDDEachName);
+    FitCaptionBesideField(ui->Label2, ui->EditSDEachName);
+    FitCaptionBesideField(ui->Label3, ui->EditDDAll);
+    FitCaptionBesideField(ui->Label4, ui->EditFinalDigit);
+    FitLabelsToText(this);  // the captions above keep what they got
     UseFixedFrame(this);
 
     auto* pageStyle = new PageControlStyle;
@@ -243,22 +250,16 @@ void TfMain::EditNameKeyPress(QChar& key) {
     }
 }
 
-void TfMain::SetFieldColour(QWidget* field, const QColor& colour) {
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, colour);
-    field->setPalette(palette);
-}
-
 void TfMain::EditEnter() {
     if (!nameFieldEntered_) {
         nameFieldEntered_ = true;
-        SetFieldColour(ui->EditName, FocusColour);
+        FixBackground(ui->EditName, QPalette::Base, FocusColour);
     }
 }
 
 void TfMain::EditExit() {
     nameFieldEntered_ = false;
-    SetFieldColour(ui->EditName, ExitColour);
+    FixBackground(ui->EditName, QPalette::Base, ExitColour);
     if (ui->EditName->text().isEmpty()) {
         ui->EditName->setText(Placeholder);  // its change recomputes the results
     }

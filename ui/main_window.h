@@ -83,7 +83,6 @@ private:
     void ClearNameResults();
     void ShowRow(const QString& primary, const QString& secondary, const QString& final,
                  bool finalShown);
-    void SetFieldColour(QWidget* field, const QColor& colour);
 
     std::unique_ptr<Ui::TfMain> ui;
     orvane::ui::Surroundings surroundings_;

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "contrast.h"
 #include "gui_test.h"
 #include "orvane/version.h"
 #include "program.h"
@@ -79,12 +80,11 @@ private slots:
             QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
             QCOMPARE(label->font().pixelSize(), 13);
         }
-        QCOMPARE(address->palette().color(QPalette::Text), QColor(255, 0, 0));
+        QCOMPARE(address->palette().color(QPalette::Text), QColor(204, 0, 0));
         QCOMPARE(address->palette().color(QPalette::Base), about.palette().color(QPalette::Window));
         QCOMPARE(address->font().pixelSize(), 13);
     }
 
-    // "About Orvane" shows the one window, with its address selected and nothing else to focus.
     // The About window belongs to the main window: the window manager is told so
     // (WM_TRANSIENT_FOR on X11), and does not list it as a second application window.
     void belongsToTheMainWindow() {
@@ -97,6 +97,24 @@ private slots:
         QVERIFY(!program->fAbout.isModal());
     }
 
+    // Every text keeps 4.5:1 contrast with what is behind it, in a light and in a dark desktop
+    // colour scheme.
+    void textsAreReadable_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light scheme") << false;
+        QTest::newRow("dark scheme") << true;
+    }
+    void textsAreReadable() {
+        QFETCH(bool, dark);
+        const ColourScheme scheme(dark ? DarkScheme() : QApplication::palette());
+        program = std::make_unique<Program>();
+        ChooseAbout();
+        QVERIFY(program->fAbout.isVisible());
+        const QStringList unreadable = UnreadableTexts(&program->fAbout);
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+    }
+
+    // "About Orvane" shows the one window, with its address selected and nothing else to focus.
     void commandShowsTheOneWindow() {
         program->fMain.show();
         ChooseAbout();

@@ -4,10 +4,12 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QDebug>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,7 +23,11 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
+#include "contrast.h"
 #include "gui_test.h"
 #include "main_window.h"
 #include "save_file.h"
@@ -86,6 +92,45 @@ void SaveAsNobody(const QString& folder) {
     const QByteArray output = child.readAll();
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
              output.constData());
+}
+
+// Where `widget` paints its text, as its own rendering shows it: the bounds of the pixels inside
+// `area` (widget coordinates) that lie nearer its text colour than its background colour, in
+// logical pixels of its parent. With `leading` > 0 only that many logical pixels from the text's
+// left edge count: the first letters of a caption, which have no descenders.
+QRectF TextInk(QWidget* widget, const QRect& area, double leading = 0) {
+    const QImage image = widget->grab().toImage();
+    const double scale = image.devicePixelRatio();
+    const QColor text = widget->palette().color(widget->foregroundRole());
+    const QColor background = widget->palette().color(widget->backgroundRole());
+    const auto distance = [](QRgb a, const QColor& b) {
+        return std::abs(qRed(a) - b.red()) + std::abs(qGreen(a) - b.green()) +
+               std::abs(qBlue(a) - b.blue());
+    };
+    const QRect pixels(QPoint(std::lround(area.left() * scale), std::lround(area.top() * scale)),
+                       QPoint(std::lround((area.right() + 1) * scale) - 1,
+                              std::lround((area.bottom() + 1) * scale) - 1));
+    const auto bounds = [&](int lastColumn) {
+        QRect ink;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= std::min(pixels.right(), lastColumn); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (distance(pixel, text) < distance(pixel, background)) {
+                    ink |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        return ink;
+    };
+    QRect ink = bounds(pixels.right());
+    if (leading > 0 && !ink.isEmpty()) {
+        ink = bounds(ink.left() + static_cast<int>(leading * scale) - 1);
+    }
+    if (ink.isEmpty()) {
+        return {};
+    }
+    return QRectF(ink.left() / scale, ink.top() / scale, ink.width() / scale, ink.height() / scale)
+        .translated(widget->pos());
 }
 
 }  // namespace
@@ -318,6 +363,76 @@ private slots:
         QCOMPARE(font.pixelSize(), pixels);
         QCOMPARE(font.bold(), bold);
         QCOMPARE(font.underline(), underline);
+    }
+
+    // Each caption's text lines up with its result field's text and keeps clear of the field, in
+    // whatever faces the screen gets (the ui.main_window_scaled tests run this on scaled screens).
+    void captionsLineUpWithTheirFields_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("beside");  // or above it
+        QTest::newRow("Label6") << "Label6"
+                                << "EditOneToOne" << false;
+        QTest::newRow("Label1") << "Label1"
+                                << "EditDDEachName" << true;
+        QTest::newRow("Label2") << "Label2"
+                                << "EditSDEachName" << true;
+        QTest::newRow("Label3") << "Label3"
+                                << "EditDDAll" << true;
+        QTest::newRow("Label4") << "Label4"
+                                << "EditFinalDigit" << true;
+    }
+    void captionsLineUpWithTheirFields() {
+        QFETCH(QString, caption);
+        QFETCH(QString, field);
+        QFETCH(bool, beside);
+        window->show();
+        W<QTabWidget>("PageControl1")->setCurrentIndex(0);
+        auto* label = W<QLabel>(caption.toLatin1().constData());
+        auto* edit = W<QLineEdit>(field.toLatin1().constData());
+        const QRectF captionInk = TextInk(label, label->rect());
+        // The results are digits, which stand on the baseline; so do the first two letters of
+        // every caption.
+        const QRectF fieldInk = TextInk(edit, edit->rect().adjusted(3, 3, -3, -3));
+        const QRectF captionStem =
+            TextInk(label, label->rect(), label->fontMetrics().horizontalAdvance(label->text(), 2));
+        QVERIFY(!captionInk.isEmpty() && !fieldInk.isEmpty());
+        const QByteArray where = QStringLiteral("caption text %1, field text %2")
+                                     .arg(QDebug::toString(captionInk), QDebug::toString(fieldInk))
+                                     .toLatin1();
+        if (beside) {
+            QVERIFY2(std::abs(captionStem.bottom() - fieldInk.bottom()) <= 1, where.constData());
+            QVERIFY2(edit->x() - captionInk.right() >= 3, where.constData());
+        } else {
+            QVERIFY2(edit->y() - captionInk.bottom() >= 1, where.constData());
+        }
+    }
+
+    // Every text keeps 4.5:1 contrast with what is behind it, on both pages and with the name
+    // field entered and left, in a light and in a dark desktop colour scheme.
+    void textsAreReadable_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light scheme") << false;
+        QTest::newRow("dark scheme") << true;
+    }
+    void textsAreReadable() {
+        QFETCH(bool, dark);
+        const ColourScheme scheme(dark ? DarkScheme() : QApplication::palette());
+        OpenWindow();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto* pages = W<QTabWidget>("PageControl1");
+        const std::function<void()> steps[] = {
+            [] {},  // the birthdate page, as the window opens
+            [&] { pages->setCurrentIndex(0); }, [&] { Name()->setFocus(); },  // pale yellow
+            [&] { W<QRadioButton>("RGSystemItem0")->setFocus(); },  // the name field left: white
+        };
+        for (const auto& step : steps) {
+            step();
+            const QStringList unreadable = UnreadableTexts(window.get());
+            QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+        }
     }
 
     void resultFieldsAreReadOnlyDisplays() {
