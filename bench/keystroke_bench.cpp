@@ -1,11 +1,20 @@
 // Cost of one keystroke in the name field of long names: one more letter typed, until the five
 // result fields hold their new texts and the window has painted them; beside it, the share
 // of the engine's own calculation. Also the cost of bringing the window up against an empty
-// window of the same size. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+// window of the same size, of pasting a name of 200,000 words, and the processor time that the
+// window takes while it idles with that name in the focused field, against the floor of the
+// same window idling with a short name. Goals for the long name: the paste shown within 1 s, a
+// further letter within 0.5 s, and idling under 2 % of a core. Runs offscreen unless
+// QT_QPA_PLATFORM says otherwise.
+#include <sys/resource.h>
+
 #include <QApplication>
+#include <QClipboard>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,16 +36,47 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+const char* const Words[] = {"JOHN",   "JACOB",     "SMITH",      "MARY", "ANNE",
+                             "O'NEIL", "ELIZABETH", "VANDERBILT", "NG"};
+
 // "FIRST MIDDLE LAST" names one after another, cut to `length` characters.
 QString Names(int length) {
-    static const char* const words[] = {"JOHN",   "JACOB",     "SMITH",      "MARY", "ANNE",
-                                        "O'NEIL", "ELIZABETH", "VANDERBILT", "NG"};
     QString text;
     for (int i = 0; text.size() < length; ++i) {
-        text += QLatin1String(words[i % std::size(words)]) + u' ';
+        text += QLatin1String(Words[i % std::size(Words)]) + u' ';
     }
     text.truncate(length);
     return text;
+}
+
+// The same names, `count` words of them, each followed by a space.
+QString NameOfWords(int count) {
+    QString text;
+    for (int i = 0; i < count; ++i) {
+        text += QLatin1String(Words[i % std::size(Words)]) + u' ';
+    }
+    return text;
+}
+
+// Processor time of this process so far, user and system.
+Clock::duration ProcessorTime() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto time = [](const timeval& t) {
+        return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec);
+    };
+    return std::chrono::duration_cast<Clock::duration>(time(usage.ru_utime) + time(usage.ru_stime));
+}
+
+// Runs the event loop for `seconds` with nothing to do but what the window does by itself, and
+// gives the processor time it took as a percentage of one core.
+double IdleShare(int seconds) {
+    const auto wall = Clock::now();
+    const auto cpu = ProcessorTime();
+    QEventLoop loop;  // not the application's: its quit() would close the window
+    QTimer::singleShot(std::chrono::seconds(seconds), &loop, &QEventLoop::quit);
+    loop.exec();
+    return 100.0 * Milliseconds(ProcessorTime() - cpu) / Milliseconds(Clock::now() - wall);
 }
 
 void Press(QWidget* target, Qt::Key key, const QString& text) {
@@ -118,5 +158,59 @@ int main(int argc, char** argv) {
         const double key = Median(keystroke), calc = Median(engine);
         std::printf("%12d %14.3f %14.3f %11.1f%%\n", length, key, calc, 100.0 * calc / key);
     }
+
+    // 200,000 words pasted over the whole text of the focused field, as from its context menu,
+    // until the results are painted.
+    const QString words = NameOfWords(200'000);
+    std::vector<double> pasteWall, pasteCpu;
+    for (int run = 0; run < 3; ++run) {
+        name->setText(QStringLiteral("JOHN SMITH"));
+        QApplication::processEvents();
+        name->selectAll();
+        QApplication::clipboard()->setText(words);
+        const auto wall = Clock::now();
+        const auto cpu = ProcessorTime();
+        name->paste();
+        QApplication::processEvents();
+        pasteWall.push_back(Milliseconds(Clock::now() - wall));
+        pasteCpu.push_back(Milliseconds(ProcessorTime() - cpu));
+        if (name->text().size() != words.size() || lastResult->text().isEmpty()) {
+            std::fprintf(stderr, "the paste did not reach the results\n");
+            return 1;
+        }
+    }
+    std::printf(
+        "\nPaste of 200,000 words (%lld characters): %.0f ms, processor %.0f ms "
+        "(medians of 3)\n",
+        static_cast<long long>(words.size()), Median(pasteWall), Median(pasteCpu));
+
+    // A further letter at the end of the pasted name.
+    std::vector<double> further;
+    for (int run = 0; run < 5; ++run) {
+        name->end(false);
+        const auto start = Clock::now();
+        Press(name, Qt::Key_A, QStringLiteral("a"));
+        QApplication::processEvents();
+        further.push_back(Milliseconds(Clock::now() - start));
+        Press(name, Qt::Key_Backspace, QStringLiteral("\b"));
+        QApplication::processEvents();
+    }
+    std::printf("A further letter after it: %.0f ms (median of 5)\n", Median(further));
+
+    // Idling with the focus in the name field, the window active: first a short name, the
+    // floor, then the long one.
+    window.activateWindow();
+    lastResult->setFocus();
+    name->setFocus();  // entered afresh, as by a click: its cursor blinks
+    constexpr int IdleSeconds = 4;
+    name->setText(QStringLiteral("JOHN SMITH"));
+    const double floor = IdleShare(IdleSeconds);
+    name->setText(words);
+    QApplication::processEvents();
+    const double idle = IdleShare(IdleSeconds);
+    std::printf(
+        "Idle, name field focused, %d s: short name %.2f %% of a core, the long name "
+        "%.2f %%\n",
+        IdleSeconds, floor, idle);
     return 0;
 }
