@@ -1,5 +1,6 @@
 #include "long_line_edit.h"
 
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -276,4 +277,31 @@ void LongLineEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 void LongLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     ForwardMouse(event, [this](QMouseEvent* e) { QLineEdit::mouseDoubleClickEvent(e); });
+}
+
+// Dragged text goes where QLineEdit maps the pointer, which is moved as for a click.
+void LongLineEdit::dragMoveEvent(QDragMoveEvent* event) {
+    if (shift_ == 0) {
+        QLineEdit::dragMoveEvent(event);
+        return;
+    }
+    QDragMoveEvent moved(event->position().toPoint() + QPoint(shift_, 0), event->possibleActions(),
+                         event->mimeData(), event->buttons(), event->modifiers());
+    moved.setDropAction(event->dropAction());
+    QLineEdit::dragMoveEvent(&moved);
+    event->setDropAction(moved.dropAction());
+    event->setAccepted(moved.isAccepted());
+}
+
+void LongLineEdit::dropEvent(QDropEvent* event) {
+    if (shift_ == 0) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QDropEvent moved(event->position() + QPointF(shift_, 0), event->possibleActions(),
+                     event->mimeData(), event->buttons(), event->modifiers());
+    moved.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&moved);
+    event->setDropAction(moved.dropAction());
+    event->setAccepted(moved.isAccepted());
 }

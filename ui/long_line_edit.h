@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+class QDropEvent;
 class QMouseEvent;
 
 // A QLineEdit that paints a long text from its visible part only. Qt 6.4's QLineEdit shapes the
@@ -38,6 +39,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // False, having painted nothing, where the visible characters do not all come from the

@@ -1,8 +1,10 @@
 // The name field and the result fields paint a long text from its visible part: pixel for
 // pixel what a plain QLineEdit of the same size, font and colours paints, and a click puts the
 // cursor where it does in the plain one.
+#include <QDropEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPalette>
 #include <QWidget>
 
@@ -171,6 +173,40 @@ private slots:
             positions[i] = edits[i]->cursorPosition();
         }
         QCOMPARE(positions[1], positions[0]);
+    }
+
+    void dropPutsTextAsInAPlainLineEdit_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("cursor");  // before the drop
+        QTest::addColumn<int>("x");
+        QTest::newRow("left edge, text scrolled") << 100'000 << 50'003 << 5;
+        QTest::newRow("inside, text scrolled") << 100'000 << 50'003 << 200;
+        QTest::newRow("text at its end") << 100'000 << End << 300;
+        QTest::newRow("short text") << Short << 2'000 << 200;
+    }
+    void dropPutsTextAsInAPlainLineEdit() {
+        QFETCH(int, length);
+        QFETCH(int, cursor);
+        QFETCH(int, x);
+        const QString text = Names(length);
+        QString results[2];
+        QLineEdit* const edits[] = {fields_->plain, fields_->field};
+        for (int i = 0; i < 2; ++i) {
+            Prepare(edits[i], fields_->elsewhere, text, cursor, 0, 0, true);
+            QMimeData dragged;
+            dragged.setText(QStringLiteral("XYZ"));
+            const QPoint at(x, edits[i]->height() / 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+            QApplication::sendEvent(edits[i], &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+            QApplication::sendEvent(edits[i], &move);
+            QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+            QApplication::sendEvent(edits[i], &drop);
+            QVERIFY(drop.isAccepted());
+            results[i] = edits[i]->text();
+        }
+        QCOMPARE(results[1], results[0]);
+        QCOMPARE(results[0].size(), length + 3);
     }
 };
 
