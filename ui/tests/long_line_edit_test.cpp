@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPalette>
+#include <QScopeGuard>
+#include <QStyleHints>
 #include <QWidget>
 
 #include "gui_test.h"
@@ -60,6 +62,11 @@ class LongLineEditTest : public QObject, WindowFixture {
     }
 
 private slots:
+    // The cursor stays on instead of blinking, in both fields: a grab of a long text takes long
+    // enough for a blink to fall between the two grabs of a row, which would tell nothing about
+    // the painting. cursorBlinks() checks the blinking itself.
+    void initTestCase() { QGuiApplication::styleHints()->setCursorFlashTime(0); }
+
     void init() {
         OpenWindow();
         const QLineEdit* name = Name();
@@ -146,6 +153,19 @@ private slots:
             fields_->elsewhere->setFocus();
         }
         QCOMPARE(images[1], images[0]);
+    }
+
+    // The cursor of a long text blinks at Qt's flash time: its pixels come and go.
+    void cursorBlinks() {
+        QStyleHints* hints = QGuiApplication::styleHints();
+        hints->setCursorFlashTime(200);
+        const auto steady = qScopeGuard([hints] { hints->setCursorFlashTime(0); });
+        LongLineEdit* field = fields_->field;
+        Prepare(field, fields_->elsewhere, Names(100'000), End, 0, 0, true);
+        QVERIFY(field->PaintsVisiblePart());
+        const QImage on = field->grab().toImage();
+        QTRY_VERIFY_WITH_TIMEOUT(field->grab().toImage() != on, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(field->grab().toImage() == on, 2000);
     }
 
     void clickPutsTheCursorAsInAPlainLineEdit_data() {
