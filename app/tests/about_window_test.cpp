@@ -99,14 +99,10 @@ private slots:
 
     // Every text keeps 4.5:1 contrast with what is behind it, in a light and in a dark desktop
     // colour scheme.
-    void textsAreReadable_data() {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light scheme") << false;
-        QTest::newRow("dark scheme") << true;
-    }
+    void textsAreReadable_data() { AddSchemeRows(); }
     void textsAreReadable() {
         QFETCH(bool, dark);
-        const ColourScheme scheme(dark ? DarkScheme() : QApplication::palette());
+        const ColourScheme scheme(dark);
         program = std::make_unique<Program>();
         ChooseAbout();
         QVERIFY(program->fAbout.isVisible());

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTabBar>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -95,11 +96,21 @@ inline QPalette DarkScheme() {
     return palette;
 }
 
-// Puts a colour scheme on the whole application while it lives; the one before comes back.
+// The rows of a test that runs in a light and in a dark scheme: its column "dark" says which.
+inline void AddSchemeRows() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light scheme") << false;
+    QTest::newRow("dark scheme") << true;
+}
+
+// Puts the dark scheme on the whole application while it lives, or keeps the light one it has;
+// the scheme before comes back.
 class ColourScheme {
 public:
-    explicit ColourScheme(const QPalette& palette) : before_(QApplication::palette()) {
-        QApplication::setPalette(palette);
+    explicit ColourScheme(bool dark) : before_(QApplication::palette()) {
+        if (dark) {
+            QApplication::setPalette(DarkScheme());
+        }
     }
     ~ColourScheme() { QApplication::setPalette(before_); }
     ColourScheme(const ColourScheme&) = delete;
