@@ -36,12 +36,10 @@ bool LeftToRightOnly(const QString& text) {
 }  // namespace
 
 LongLineEdit::LongLineEdit(QWidget* parent) : QLineEdit(parent) {
-    // QLineEdit repaints only where it believes the cursor to be, by its own scroll offset.
-    connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
-        if (PaintsVisiblePart()) {
-            update();
-        }
-    });
+    // QLineEdit repaints only where it believes the cursor to be, by its own scroll offset: the
+    // whole field is repainted instead, which costs a short text nothing and spares asking, at
+    // every change, whether the text is painted from its visible part.
+    connect(this, &QLineEdit::cursorPositionChanged, this, qOverload<>(&QWidget::update));
     connect(this, &QLineEdit::selectionChanged, this, [this] {
         // As QLineEdit: with text selected the style says whether the cursor shows, focus or not.
         if (!composing_) {
@@ -52,9 +50,7 @@ LongLineEdit::LongLineEdit(QWidget* parent) : QLineEdit(parent) {
                     ? style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &option, this) != 0
                     : hasFocus();
         }
-        if (PaintsVisiblePart()) {
-            update();
-        }
+        update();
     });
 }
 
@@ -218,9 +214,7 @@ void LongLineEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
     if (event->isAccepted() && cursorShown_ && !isReadOnly()) {
         RestartBlink();
-        if (PaintsVisiblePart()) {
-            update();
-        }
+        update();
     }
 }
 
