@@ -2,25 +2,20 @@
 
 #include <algorithm>
 #include <array>
-#include <istream>
-#include <nlohmann/json.hpp>
 #include <ostream>
+#include <span>
 #include <string_view>
 
+#include "line_reader.h"
 #include "orvane/birthdate.h"
 #include "orvane/capitals.h"
 #include "orvane/name_reduction.h"
+#include "orvane/utf8.h"
+#include "output_buffer.h"
 
 namespace orvane::cli {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-// Invalid UTF-8 in a text is written as U+FFFD, so every line stays valid JSON.
-std::string Dump(const Json& json) {
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
 
 // The captions of plain output, "Name" and the five results', each followed by ": " and padded
 // to one width, ready for "[text]".
@@ -34,34 +29,40 @@ std::string PaddedCaption(std::string_view caption) {
     return padded;
 }
 
-// Calls `f` with every line of `in`, without its LF or CR LF; a last line without a line end
-// counts too. Stops early when output can no longer be written.
-template <class F>
-bool ForEachLine(Streams io, F f) {
-    std::string line;
-    while (std::getline(io.in, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        f(line);
-        if (!io.out) {
-            return false;
+// Writes out what is left, reports a failed read or write, and gives the exit status.
+int Finish(bool allReduced, bool readFailed, OutputBuffer& out, Streams io) {
+    const bool written = out.Flush();
+    if (readFailed) {
+        io.err << "orvane-cli: standard input: " << io.in.FailureText() << '\n';
+    }
+    if (!written) {
+        if (const std::string why = io.out.FailureText(); !why.empty()) {
+            io.err << "orvane-cli: standard output: " << why << '\n';
         }
     }
-    return true;
+    return allReduced && !readFailed && written ? ExitOk : ExitFailed;
 }
 
-int Finish(bool allReduced, bool outputOk, Streams io) {
-    io.out.flush();
-    if (!outputOk || !io.out) {
-        return ExitFailed;
+// Calls `write` with every line of the input and finishes; `write` returns false for a line
+// that could not be reduced. Stops early when output can no longer be written.
+template <class Write>
+int ForEachLine(Streams io, OutputBuffer& out, Write write) {
+    LineReader reader(io.in, [&out] { out.Flush(); });
+    bool allReduced = true;
+    while (!out.Failed()) {
+        const auto line = reader.Next();
+        if (!line) {
+            break;
+        }
+        allReduced = write(*line) && allReduced;
     }
-    return allReduced ? ExitOk : ExitFailed;
+    return Finish(allReduced, reader.Failed(), out, io);
 }
 
 class NameWriter {
 public:
-    NameWriter(std::size_t system, bool json, Streams io) : system_(system), json_(json), io_(io) {
+    NameWriter(std::size_t system, bool json, OutputBuffer& out, std::ostream& err)
+        : system_(system), json_(json), out_(out), err_(err) {
         for (std::size_t i = 0; i < NameResultCaptions.size(); ++i) {
             captions_[i] = PaddedCaption(NameResultCaptions[i]);
         }
@@ -69,36 +70,47 @@ public:
         table_.Apply(system);
     }
 
-    // Returns false when the name could not be reduced.
-    bool Write(const std::string& typed, bool batch) {
-        std::string name = ToCapitals(typed);
+    // Writes the results of the name typed, which it raises to capitals in place. Returns
+    // false when the name could not be reduced.
+    bool Write(std::span<char> typed, bool batch) {
+        RaiseAsciiLetters(typed);
+        const std::string_view name(typed.data(), typed.size());
         const auto error = CalculateFirstLevelNumbersForName(name, table_, results_);
         if (error) {
-            io_.err << WithFullStop(error->Message()) << '\n';
+            err_ << WithFullStop(error->Message()) << '\n';
         }
         if (json_) {
-            Json line;
-            line["name"] = std::move(name);
-            line["system"] = std::string(LetterSystems[system_].id);
+            JsonLine line(out_);
+            line.Field("name").Append('"');
+            WriteCapitals(name);
+            out_.Append('"');
+            line.String("system", LetterSystems[system_].id);
             if (error) {
-                line["error"] = WithFullStop(error->Message());
+                line.String("error", WithFullStop(error->Message()));
             } else {
-                line["eachLetter"] = std::move(results_.oneToOne);
-                line["doubleDigitEachName"] = std::move(results_.ddEachName);
-                line["singleDigitEachName"] = std::move(results_.sdEachName);
-                line["doubleDigitAllNames"] = std::move(results_.ddAll);
-                line["singleDigitFinal"] = std::move(results_.finalDigit);
+                line.Digits("eachLetter", results_.oneToOne);
+                line.Digits("doubleDigitEachName", results_.ddEachName);
+                line.Digits("singleDigitEachName", results_.sdEachName);
+                line.Digits("doubleDigitAllNames", results_.ddAll);
+                line.Digits("singleDigitFinal", results_.finalDigit);
             }
-            io_.out << Dump(line) << '\n';
+            line.End();
         } else if (!error) {
             if (batch) {
-                io_.out << (written_ ? "\n" : "") << nameCaption_ << '[' << name << "]\n";
+                out_.Append(written_ ? "\n" : "");
+                out_.Append(nameCaption_);
+                out_.Append('[');
+                WriteCapitals(name);
+                out_.Append("]\n");
             }
             const std::string* texts[] = {&results_.oneToOne, &results_.ddEachName,
                                           &results_.sdEachName, &results_.ddAll,
                                           &results_.finalDigit};
             for (std::size_t i = 0; i < std::size(texts); ++i) {
-                io_.out << captions_[i] << '[' << *texts[i] << "]\n";
+                out_.Append(captions_[i]);
+                out_.Append('[');
+                out_.Append(*texts[i]);
+                out_.Append("]\n");
             }
         }
         written_ = true;
@@ -106,78 +118,110 @@ public:
     }
 
 private:
+    // The name in capitals (ToCapitals, which gives the same for the name raised in place as
+    // for the name typed), a piece at a time so that a long name needs no copy of its own.
+    void WriteCapitals(std::string_view name) {
+        if (std::all_of(name.begin(), name.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            // Raised, a name of ASCII alone is its own capitals: no copy to make.
+            WriteEscaped(name);
+            return;
+        }
+        constexpr std::size_t piece = 64 * 1024;
+        while (!name.empty()) {
+            const std::size_t length = CutBefore(name, piece);
+            capitals_.clear();
+            AppendCapitals(capitals_, name.substr(0, length));
+            WriteEscaped(capitals_);
+            name.remove_prefix(length);
+        }
+    }
+
+    void WriteEscaped(std::string_view text) {
+        if (json_) {
+            out_.AppendJsonText(text);
+        } else {
+            out_.Append(text);
+        }
+    }
+
     std::size_t system_;
     bool json_;
-    Streams io_;
+    OutputBuffer& out_;
+    std::ostream& err_;
     LetterTable table_;
     NameResults results_;
+    std::string capitals_;
     bool written_ = false;
     const std::string nameCaption_ = PaddedCaption("Name");
     std::array<std::string, NameResultCaptions.size()> captions_;
 };
 
 // Returns false when the text is no birthdate.
-bool WriteBirthdate(const std::string& text, bool json, bool batch, Streams io) {
+bool WriteBirthdate(std::string_view text, bool json, bool batch, OutputBuffer& out,
+                    std::ostream& err) {
     const auto result = ReduceBirthdate(text);
     if (!result) {
         const std::string message = WithFullStop(result.error().error.Message());
-        io.err << message << '\n';
+        err << message << '\n';
         if (json) {
-            Json line;
-            line["text"] = text;
-            line["error"] = message;
-            io.out << Dump(line) << '\n';
+            JsonLine line(out);
+            line.String("text", text);
+            line.String("error", message);
+            line.End();
         } else if (batch) {
-            io.out << '\n';  // one output line per input line, for tools that pair them up
+            out.Append('\n');  // one output line per input line, for tools that pair them up
         }
         return false;
     }
     const BirthdateResults& r = result.value();
     if (json) {
-        Json line;
-        line["text"] = text;
-        line["primary"] = r.primary;
-        line["secondary"] = r.secondary;
-        line["final"] = r.final;
-        line["finalShown"] = r.finalShown;
-        io.out << Dump(line) << '\n';
+        JsonLine line(out);
+        line.String("text", text);
+        line.Number("primary", r.primary);
+        line.Number("secondary", r.secondary);
+        line.Number("final", r.final);
+        line.Bool("finalShown", r.finalShown);
+        line.End();
     } else {
-        io.out << r.primary << " / " << r.secondary;
+        out.AppendDecimal(r.primary);
+        out.Append(" / ");
+        out.AppendDecimal(r.secondary);
         if (r.finalShown) {
-            io.out << " / " << r.final;
+            out.Append(" / ");
+            out.AppendDecimal(r.final);
         }
-        io.out << '\n';
+        out.Append('\n');
     }
     return true;
 }
 
 }  // namespace
 
-int NameOne(const std::string& name, std::size_t system, bool json, Streams io) {
-    NameWriter writer(system, json, io);
+int NameOne(std::string name, std::size_t system, bool json, Streams io) {
+    OutputBuffer out(io.out);
+    NameWriter writer(system, json, out, io.err);
     const bool reduced = writer.Write(name, false);
-    return Finish(reduced, true, io);
+    return Finish(reduced, false, out, io);
 }
 
 int NameLines(std::size_t system, bool json, Streams io) {
-    NameWriter writer(system, json, io);
-    bool allReduced = true;
-    const bool outputOk = ForEachLine(
-        io, [&](std::string& line) { allReduced = writer.Write(line, true) && allReduced; });
-    return Finish(allReduced, outputOk, io);
+    OutputBuffer out(io.out);
+    NameWriter writer(system, json, out, io.err);
+    return ForEachLine(io, out, [&](std::span<char> line) { return writer.Write(line, true); });
 }
 
 int BirthdateOne(const std::string& text, bool json, Streams io) {
-    const bool reduced = WriteBirthdate(text, json, false, io);
-    return Finish(reduced, true, io);
+    OutputBuffer out(io.out);
+    const bool reduced = WriteBirthdate(text, json, false, out, io.err);
+    return Finish(reduced, false, out, io);
 }
 
 int BirthdateLines(bool json, Streams io) {
-    bool allReduced = true;
-    const bool outputOk = ForEachLine(io, [&](const std::string& line) {
-        allReduced = WriteBirthdate(line, json, true, io) && allReduced;
+    OutputBuffer out(io.out);
+    return ForEachLine(io, out, [&](std::span<char> line) {
+        return WriteBirthdate(std::string_view(line.data(), line.size()), json, true, out, io.err);
     });
-    return Finish(allReduced, outputOk, io);
 }
 
 }  // namespace orvane::cli

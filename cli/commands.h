@@ -4,24 +4,25 @@
 #include <iosfwd>
 #include <string>
 
+#include "byte_streams.h"
 #include "orvane/letter_table.h"
 
 namespace orvane::cli {
 
 struct Streams {
-    std::istream& in;
-    std::ostream& out;
-    std::ostream& err;
+    Input& in;
+    Output& out;
+    std::ostream& err;  // messages: inputs that could not be reduced, failed reads and writes
 };
 
 // Exit statuses.
 inline constexpr int ExitOk = 0;
-inline constexpr int ExitFailed = 1;  // an input could not be reduced, or output failed
+inline constexpr int ExitFailed = 1;  // an input could not be reduced, or reading or writing failed
 inline constexpr int ExitUsage = 2;
 
 // The five name results of one name (single) or of every line of `in` (batch).
 // `system` is a position in LetterSystems.
-int NameOne(const std::string& name, std::size_t system, bool json, Streams io);
+int NameOne(std::string name, std::size_t system, bool json, Streams io);
 int NameLines(std::size_t system, bool json, Streams io);
 
 // The birthdate results of one text (single) or of every line of `in` (batch).

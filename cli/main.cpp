@@ -1,5 +1,7 @@
 // orvane-cli: the numerology of names and birthdates on the command line.
 #include <CLI/CLI.hpp>
+#include <unistd.h>
+
 #include <csignal>
 #include <iostream>
 #include <string>
@@ -13,16 +15,14 @@ int main(int argc, char** argv) {
     // A reader that goes away (`orvane-cli ... | head -1`) makes writes fail instead of killing
     // the process; the commands then stop with a non-zero status.
     std::signal(SIGPIPE, SIG_IGN);
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);  // reading a line need not flush the output written so far
 
     CLI::App app{
         "Orvane's command-line companion: the numerology of names and birthdates, with the same "
         "results as the Orvane window.\n"
         "Without TEXT or DIGITS, each line of standard input (LF or CR LF) is one input and "
         "gets one result.\n"
-        "Exit status: 0 when all went well, 1 when an input could not be reduced or the output "
-        "could not be written, 2 on bad usage.",
+        "Exit status: 0 when all went well, 1 when an input could not be reduced or reading or "
+        "writing failed, 2 on bad usage.",
         "orvane-cli"};
     app.set_version_flag("--version", ORVANE_VERSION);
     app.require_subcommand(1);
@@ -68,7 +68,9 @@ int main(int argc, char** argv) {
         return e.get_exit_code() == 0 ? status : ExitUsage;
     }
 
-    const Streams io{std::cin, std::cout, std::cerr};
+    FileInput in(STDIN_FILENO);
+    FileOutput out(STDOUT_FILENO);
+    const Streams io{in, out, std::cerr};
     if (name->parsed()) {
         const std::size_t system = *orvane::FindLetterSystem(systemName);  // checked above
         if (words.empty()) {

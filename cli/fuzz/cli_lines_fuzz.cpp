@@ -1,21 +1,20 @@
 // The command-line companion's line reading and output on any bytes: CR without LF, NUL bytes,
-// invalid UTF-8, very long lines. Every input line gets exactly one output line, every JSON line
-// parses, and its results are the engine's for that line.
+// invalid UTF-8, very long lines, input that arrives a few bytes at a time. Every input line gets
+// exactly one answer, and a JSON answer is byte for byte the line that nlohmann-json writes of
+// the engine's results for that line.
 //
-// Input: byte 0 picks the command (bit 0: birthdate), the form (bit 1: JSON) and the system
-// (bit 2); the rest is standard input.
+// Input: byte 0 picks the command (bit 0: birthdate), the form (bit 1: JSON), the system
+// (bit 2) and how many bytes each read hands out (bits 3 to 7, plus 1); the rest is standard
+// input.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <vector>
 
+#include "../tests/json_reference.h"
 #include "commands.h"
-#include "orvane/birthdate.h"
-#include "orvane/capitals.h"
-#include "orvane/name_reduction.h"
 
 namespace {
 
@@ -24,32 +23,21 @@ namespace {
     std::abort();
 }
 
-// The lines as the companion reads them: LF ends a line, a CR before it is dropped, and a last
-// line without LF counts.
-std::vector<std::string> Lines(const std::string& input) {
-    std::vector<std::string> lines;
-    std::istringstream stream(input);
-    for (std::string line; std::getline(stream, line);) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    namespace reference = orvane::cli::reference;
     if (size == 0) {
         return 0;
     }
     const bool birthdate = data[0] & 1;
     const bool json = data[0] & 2;
     const std::size_t system = (data[0] >> 2 & 1u) % orvane::LetterSystems.size();
+    const std::size_t step = (data[0] >> 3) + 1u;
     const std::string input(reinterpret_cast<const char*>(data + 1), size - 1);
-    std::istringstream in(input);
-    std::ostringstream out, err;
+    orvane::cli::TextInput in(input, step);
+    orvane::cli::TextOutput out;
+    std::ostringstream err;
     const orvane::cli::Streams io{in, out, err};
     const int status = birthdate ? orvane::cli::BirthdateLines(json, io)
                                  : orvane::cli::NameLines(system, json, io);
@@ -57,37 +45,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail("unexpected exit status");
     }
 
-    const std::vector<std::string> lines = Lines(input);
-    const std::vector<std::string> written = Lines(out.str());
-    if (birthdate || json) {
-        if (written.size() != lines.size()) {
-            Fail("not one output line per input line");
+    std::string expected;
+    std::size_t answerLines = 0;
+    for (const std::string& line : reference::Lines(input)) {
+        if (json) {
+            expected += birthdate ? reference::BirthdateLine(line)
+                                  : reference::NameLine(line, system);
         }
+        answerLines += birthdate || json ? 1 : 6;
+    }
+    if (json && out.text != expected) {
+        Fail("a JSON answer differs from the reference");
     }
     if (!json) {
-        return 0;
-    }
-    orvane::LetterTable table;
-    table.FillLetters();
-    table.Apply(system);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const auto line = nlohmann::json::parse(written[i], nullptr, false);
-        if (line.is_discarded() || !line.is_object()) {
-            Fail("an output line is no JSON object");
-        }
-        if (birthdate) {
-            const auto result = orvane::ReduceBirthdate(lines[i]);
-            if (result.ok() != line.contains("primary") ||
-                (result.ok() && line["primary"] != result.value().primary)) {
-                Fail("birthdate line differs from the engine");
-            }
-        } else {
-            orvane::NameResults results;
-            orvane::CalculateFirstLevelNumbersForName(orvane::ToCapitals(lines[i]), table, results);
-            if (line["singleDigitFinal"] != results.finalDigit ||
-                line["eachLetter"] != results.oneToOne) {
-                Fail("name line differs from the engine");
-            }
+        // The human form of names: six lines each, with an empty line between two names.
+        const auto lines = static_cast<std::size_t>(
+            std::count(out.text.begin(), out.text.end(), '\n'));
+        const std::size_t names = birthdate ? 0 : answerLines / 6;
+        if (lines != answerLines + (names > 1 ? names - 1 : 0)) {
+            Fail("not one answer per input line");
         }
     }
     return 0;

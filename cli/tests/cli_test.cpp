@@ -40,7 +40,7 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-enum class Output { File, Closed };
+enum class Output { File, Closed, Full };
 
 // Runs orvane-cli with standard input from the file `in`.
 CliRun RunCliOnFile(const std::vector<std::string>& args, const std::string& in,
@@ -55,6 +55,8 @@ CliRun RunCliOnFile(const std::vector<std::string>& args, const std::string& in,
         dup2(errFd, 2);
         if (output == Output::Closed) {
             close(1);
+        } else if (output == Output::Full) {
+            dup2(open("/dev/full", O_WRONLY), 1);
         } else {
             dup2(outFd, 1);
         }
@@ -219,6 +221,17 @@ TEST(CliStreaming, BinaryInput) {
 TEST(CliStreaming, AClosedOutputEndsQuietlyWithAFailure) {
     const CliRun run = RunCli({"birthdate"}, std::string(100000, '7') + "\n7\n", Output::Closed);
     EXPECT_EQ(run.status, 1);  // exited normally, not killed by a signal
+}
+
+TEST(CliStreaming, AFailedReadOrWriteIsNamedAndFailsTheRun) {
+    // Standard input that cannot be read: a folder.
+    const CliRun unreadable = RunCliOnFile({"name"}, "/");
+    EXPECT_EQ(unreadable.status, 1);
+    EXPECT_EQ(unreadable.err, "orvane-cli: standard input: Is a directory\n");
+
+    const CliRun full = RunCli({"birthdate"}, "12141984\n", Output::Full);
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, "orvane-cli: standard output: No space left on device\n");
 }
 
 TEST(CliStreaming, MemoryFollowsTheLongestLineNotTheInput) {

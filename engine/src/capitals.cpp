@@ -18,14 +18,18 @@ char32_t CapitalOf(char32_t code) {
     return capital >= 0x80 ? capital : code;
 }
 
-std::string ToCapitals(std::string_view text) {
-    std::string capitals;
-    capitals.reserve(text.size());
+void AppendCapitals(std::string& capitals, std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x80) {
-            capitals += static_cast<char>(CapitalOf(byte));
-            ++i;
+        // A run of ASCII bytes in one step: most names are nothing else.
+        std::size_t run = i;
+        while (run < text.size() && static_cast<unsigned char>(text[run]) < 0x80) {
+            ++run;
+        }
+        if (run > i) {
+            const std::size_t at = capitals.size();
+            capitals.append(text.substr(i, run - i));
+            RaiseAsciiLetters(std::span(capitals).subspan(at));
+            i = run;
             continue;
         }
         const std::string_view character = CharacterAt(text, i);
@@ -36,7 +40,20 @@ std::string ToCapitals(std::string_view text) {
             capitals += character;  // a byte that is no character by itself
         }
     }
+}
+
+std::string ToCapitals(std::string_view text) {
+    std::string capitals;
+    capitals.reserve(text.size());
+    AppendCapitals(capitals, text);
     return capitals;
+}
+
+void RaiseAsciiLetters(std::span<char> text) {
+    // Without a branch, so that the compiler can raise many bytes at once.
+    for (char& c : text) {
+        c = static_cast<char>(c - ((c >= 'a' && c <= 'z') ? 'a' - 'A' : 0));
+    }
 }
 
 }  // namespace orvane

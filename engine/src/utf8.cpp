@@ -2,35 +2,71 @@
 
 namespace orvane {
 
+namespace {
+
+// What the bytes from `position` on hold: the length that the byte there announces (1 for an
+// ASCII byte and for a byte that starts no sequence) and how many bytes from it on fit that
+// sequence, the byte itself included.
+struct Sequence {
+    std::size_t length = 1;
+    std::size_t fitting = 1;
+};
+
+Sequence SequenceAt(std::string_view text, std::size_t position) {
+    const auto lead = static_cast<unsigned char>(text[position]);
+    Sequence sequence;
+    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        sequence.length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        sequence.length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;   // no overlong forms
+        high = lead == 0xED ? 0x9F : 0xBF;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        sequence.length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;  // nothing above U+10FFFF
+    }
+    while (sequence.fitting < sequence.length && position + sequence.fitting < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[position + sequence.fitting]);
+        const bool fits = sequence.fitting == 1 ? (byte >= low && byte <= high)
+                                                : (byte >= 0x80 && byte <= 0xBF);
+        if (!fits) {
+            break;
+        }
+        ++sequence.fitting;
+    }
+    return sequence;
+}
+
+bool IsContinuationByte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+}  // namespace
+
 std::string_view CharacterAt(std::string_view text, std::size_t position) {
     if (position >= text.size()) {
         return {};
     }
-    const auto lead = static_cast<unsigned char>(text[position]);
-    std::size_t length = 1;
-    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;   // no overlong forms
-        high = lead == 0xED ? 0x9F : 0xBF;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;  // nothing above U+10FFFF
+    const Sequence sequence = SequenceAt(text, position);
+    return text.substr(position, sequence.fitting == sequence.length ? sequence.length : 1);
+}
+
+std::size_t IllFormedLength(std::string_view text, std::size_t position) {
+    return position < text.size() ? SequenceAt(text, position).fitting : 0;
+}
+
+std::size_t CutBefore(std::string_view text, std::size_t position) {
+    if (position >= text.size()) {
+        return text.size();
     }
-    if (length == 1 || position + length > text.size()) {
-        return text.substr(position, 1);
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(text[position + i]);
-        const bool ok = i == 1 ? (byte >= low && byte <= high) : (byte >= 0x80 && byte <= 0xBF);
-        if (!ok) {
-            return text.substr(position, 1);
+    for (std::size_t back = 0; back < 4 && back <= position; ++back) {
+        if (!IsContinuationByte(text[position - back])) {
+            return position - back;
         }
     }
-    return text.substr(position, length);
+    return position;
 }
 
 }  // namespace orvane

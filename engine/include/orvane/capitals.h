@@ -1,6 +1,7 @@
 // Orvane: a name in capitals, as the name field shows it and the command line reads it.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,12 @@ char32_t CapitalOf(char32_t code);
 // A UTF-8 text with CapitalOf applied to each of its characters; bytes that are no well-formed
 // character are kept as they are.
 std::string ToCapitals(std::string_view text);
+// The same, appended to `capitals`.
+void AppendCapitals(std::string& capitals, std::string_view text);
+
+// Raises a to z to A to Z in place and leaves every other byte as it is. Of all the capitals
+// that CapitalOf gives, only these are letters with values, so a name raised this way adds up
+// exactly as its ToCapitals does, without a copy of the name.
+void RaiseAsciiLetters(std::span<char> text);
 
 }  // namespace orvane

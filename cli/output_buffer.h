@@ -1,0 +1,94 @@
+// Orvane: the command-line companion's output, gathered in one buffer and written in blocks.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+#include "byte_streams.h"
+
+namespace orvane::cli {
+
+// Collects output and writes it whenever the buffer is full, and when asked to. A text too
+// large for the buffer goes straight to the output, so that memory stays the buffer's, however
+// long the lines. After a failed write everything more is dropped: Failed() says so, and the
+// commands stop.
+class OutputBuffer {
+public:
+    static constexpr std::size_t DefaultCapacity = 64 * 1024;
+
+    explicit OutputBuffer(Output& output, std::size_t capacity = DefaultCapacity);
+
+    // Inline, so that appending a literal, as most appends are, copies a known number of bytes.
+    void Append(std::string_view bytes) {
+        if (bytes.size() <= capacity_ - size_) [[likely]] {
+            std::memcpy(buffer_.get() + size_, bytes.data(), bytes.size());
+            size_ += bytes.size();
+        } else {
+            AppendPastTheEnd(bytes);
+        }
+    }
+    void Append(char c) {
+        if (size_ == capacity_) {
+            Flush();
+        }
+        buffer_[size_++] = c;
+    }
+    void AppendDecimal(std::int64_t n);
+
+    // `text` as the inside of a JSON string: '"', '\' and the control characters escaped as
+    // the shortest JSON escape ("\n", "\u001f"), well-formed UTF-8 as it is, and each ill-formed
+    // sequence replaced with one U+FFFD (IllFormedLength), so that every line is valid JSON.
+    void AppendJsonText(std::string_view text);
+    // A JSON string of `text`: AppendJsonText between quotes.
+    void AppendJsonString(std::string_view text);
+
+    // Writes out what is held. False once any write has failed.
+    bool Flush();
+    bool Failed() const { return failed_; }
+
+private:
+    void AppendPastTheEnd(std::string_view bytes);
+
+    Output& output_;
+    std::size_t capacity_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t size_ = 0;
+    bool failed_ = false;
+};
+
+// One JSON object on a line of its own, written field by field in the order given.
+class JsonLine {
+public:
+    explicit JsonLine(OutputBuffer& out) : out_(out) { out_.Append('{'); }
+
+    // Writes the key (ASCII that needs no escaping) and returns the output for its value.
+    OutputBuffer& Field(std::string_view key) {
+        out_.Append(first_ ? std::string_view("\"") : std::string_view(",\""));
+        first_ = false;
+        out_.Append(key);
+        out_.Append("\":");
+        return out_;
+    }
+
+    void String(std::string_view key, std::string_view text) { Field(key).AppendJsonString(text); }
+    // A text of digits and spaces, which need no escaping, written as it is.
+    void Digits(std::string_view key, std::string_view digits) {
+        Field(key).Append('"');
+        out_.Append(digits);
+        out_.Append('"');
+    }
+    void Number(std::string_view key, std::int64_t n) { Field(key).AppendDecimal(n); }
+    void Bool(std::string_view key, bool value) { Field(key).Append(value ? "true" : "false"); }
+
+    // Closes the object and the line.
+    void End() { out_.Append("}\n"); }
+
+private:
+    OutputBuffer& out_;
+    bool first_ = true;
+};
+
+}  // namespace orvane::cli
