@@ -41,6 +41,7 @@ check: build
 bench: build
 	$(BUILD_DIR)/bench/orvane_engine_bench
 	$(BUILD_DIR)/bench/orvane_keystroke_bench
+	$(BUILD_DIR)/bench/orvane_cli_bench
 
 # Each libFuzzer target for FUZZ_SECONDS, built with clang in a folder of its own.
 FUZZ_DIR ?= build-fuzz

@@ -1,0 +1,396 @@
+// orvane-cli's batch commands over large inputs, against a floor: orvane_io_floor reading the
+// same input line by line and writing as many bytes as the command wrote. Each case runs the
+// command and the floor in turn, standard input from a generated file and standard output to
+// /dev/null, and reports the medians of the wall times, their ratio and the command's peak
+// memory, then how the time grows with 10 times the names or a 10 times longer line. A missed
+// goal is reported, not an error: the exit status is non-zero only when a run fails.
+// ORVANE_BENCH_RUNS sets the number of runs of each program.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int DefaultRuns = 5;
+// The goals: a million names, and a name on one line of about 20 MB, at most this many times
+// the floor's time (the aim is 2)...
+constexpr double RatioGoal = 2.5;
+// ...that line in at most this much memory per byte of it, plus the slack...
+constexpr double MemoryPerLineByte = 3.0;
+constexpr double MemorySlackMb = 8.0;
+// ...and 10 times the names, or a 10 times longer line, at most this many times as long.
+constexpr double GrowthGoal = 12.0;
+constexpr double Mb = 1e6;
+
+constexpr int NameCount = 1'000'000;
+constexpr int FewNameCount = 100'000;
+constexpr int DateCount = 1'000'000;
+
+// Common names as people type them; a few with a hyphen, an apostrophe or accented letters
+// (all from U+00C0 to U+00FF, so that SetCase can change them).
+const char* const FirstNames[] = {
+    "John",      "Mary",    "James",     "Patricia", "Robert",      "Jennifer", "Michael",
+    "Linda",     "William", "Elizabeth", "David",    "Barbara",     "Richard",  "Susan",
+    "Joseph",    "Jessica", "Thomas",    "Margaret", "Christopher", "Sarah",    "Charles",
+    "Catherine", "Daniel",  "Nancy",     "Matthew",  "Emily",       "Anthony",  "Victoria",
+    "Alexander", "Anna",    "Benjamin",  "Laura",    "Jonathan",    "Omar",     "Mary-Ann",
+    "Jean-Luc",  "Zoë",     "José",      "Andrew",   "Rachel",      "Steven",   "Karen"};
+const char* const Surnames[] = {
+    "Smith",  "Johnson",  "Williams",  "Brown",    "Jones",      "Miller",      "Davis",
+    "Wilson", "Anderson", "Taylor",    "Thompson", "Martin",     "Jackson",     "Robinson",
+    "White",  "Harris",   "Rodriguez", "Clark",    "Lewis",      "Walker",      "Campbell",
+    "Young",  "Allen",    "Henderson", "Wright",   "Fitzgerald", "Richardson",  "Montgomery",
+    "Baker",  "Nelson",   "Ng",        "Kowalski", "Nguyen",     "O'Neil",      "O'Brien",
+    "McKay",  "Müller",   "García",    "Morgan",   "Peterson",   "Smith-Jones", "Van der Berg"};
+
+struct Input {
+    std::string what;  // for the table
+    std::string path;
+    std::uint64_t lines = 0;
+    std::uint64_t bytes = 0;
+};
+
+struct Inputs {
+    Input names, fewNames, line, shortLine, dates;
+};
+
+enum class Goal { None, Ratio, RatioAndMemory };
+
+struct Case {
+    std::vector<std::string> args;
+    Input Inputs::*input;
+    Goal goal;
+};
+
+const Case Cases[] = {
+    {{"name", "--json"}, &Inputs::names, Goal::Ratio},
+    {{"name"}, &Inputs::names, Goal::Ratio},
+    {{"birthdate", "--json"}, &Inputs::dates, Goal::None},
+    {{"name", "--json"}, &Inputs::line, Goal::RatioAndMemory},
+    {{"name"}, &Inputs::line, Goal::RatioAndMemory},
+    {{"name", "--json"}, &Inputs::fewNames, Goal::None},  // the growth checks' smaller inputs
+    {{"name", "--json"}, &Inputs::shortLine, Goal::None},
+};
+
+// Positions in Cases: the same command over a smaller and a 10 times larger input.
+struct Growth {
+    int smaller, larger;
+};
+const Growth Growths[] = {{5, 0}, {6, 3}};
+
+// Letters a to z, and the accented letters from U+00C0 to U+00FF (C3 80 to C3 BF in UTF-8, the
+// small ones 0x20 above their capitals), made capitals or small letters.
+void SetCase(std::string& name, bool capitals) {
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        auto c = static_cast<unsigned char>(name[i]);
+        if (c == 0xC3 && i + 1 < name.size()) {
+            c = static_cast<unsigned char>(name[++i]);
+        } else if (c >= 0x80) {
+            continue;
+        }
+        const bool small = (c >= 'a' && c <= 'z') || (c >= 0xA0 && c <= 0xBE);
+        const bool capital = (c >= 'A' && c <= 'Z') || (c >= 0x80 && c <= 0x9E);
+        if ((capitals && small) || (!capitals && capital)) {
+            name[i] = static_cast<char>(c ^ 0x20);
+        }
+    }
+}
+
+// A first name, often a middle name, and a surname; mostly as in the lists, some all small,
+// a few all capitals.
+std::string RandomName(std::mt19937_64& random) {
+    const auto pick = [&](const auto& list) {
+        return std::string(list[random() % std::size(list)]);
+    };
+    std::string name = pick(FirstNames);
+    if (random() % 100 < 60) {
+        name += ' ' + pick(FirstNames);
+    }
+    name += ' ' + pick(Surnames);
+    const auto form = random() % 100;
+    if (form < 12) {
+        SetCase(name, false);
+    } else if (form < 17) {
+        SetCase(name, true);
+    }
+    return name;
+}
+
+// 1000000 as "1,000,000".
+std::string Count(std::uint64_t n) {
+    const std::string digits = std::to_string(n);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            text += ',';
+        }
+        text += digits[i];
+    }
+    return text;
+}
+
+// Writes the inputs into `dir`, streaming them, so that the bench stays small: a child's peak
+// memory as the kernel reports it is at least what its parent had when it forked.
+Inputs WriteInputs(const fs::path& dir) {
+    Inputs in{{"", dir / "names", NameCount},
+              {"", dir / "few-names", FewNameCount},
+              {"", dir / "line", 1},
+              {"", dir / "short-line", 1},
+              {"", dir / "dates", DateCount}};
+    {
+        std::ofstream names(in.names.path), fewNames(in.fewNames.path), line(in.line.path),
+            shortLine(in.shortLine.path);
+        std::mt19937_64 random(20261215);
+        for (int i = 0; i < NameCount; ++i) {
+            const std::string name = RandomName(random);
+            names << name << '\n';
+            line << (i == 0 ? "" : " ") << name;
+            if (i < FewNameCount) {
+                fewNames << name << '\n';
+                shortLine << (i == 0 ? "" : " ") << name;
+            }
+        }
+        line << '\n';
+        shortLine << '\n';
+        std::ofstream dates(in.dates.path);
+        for (int i = 0; i < DateCount; ++i) {
+            char date[16];
+            std::snprintf(date, sizeof date, "%02d%02d%04d\n", static_cast<int>(1 + random() % 12),
+                          static_cast<int>(1 + random() % 28),
+                          static_cast<int>(1930 + random() % 90));
+            dates << date;
+        }
+        if (!names || !fewNames || !line || !shortLine || !dates) {
+            throw std::runtime_error("could not write the inputs in " + dir.string());
+        }
+    }
+    for (Input* input : {&in.names, &in.fewNames, &in.line, &in.shortLine, &in.dates}) {
+        input->bytes = fs::file_size(input->path);
+    }
+    in.names.what = Count(NameCount) + " names";
+    in.fewNames.what = Count(FewNameCount) + " names";
+    in.dates.what = Count(DateCount) + " dates";
+    for (Input* line : {&in.line, &in.shortLine}) {
+        char what[32];
+        std::snprintf(what, sizeof what, "%.1f MB line", static_cast<double>(line->bytes) / Mb);
+        line->what = what;
+    }
+    return in;
+}
+
+struct Run {
+    double ms;
+    double peakMb;
+};
+
+// Runs `args` with standard input from `input`, standard output to `output` and standard error
+// to `errors`; throws when it cannot start or exits other than with 0. fork and exec rather than
+// posix_spawn: a child started through vfork is charged its parent's peak memory.
+Run RunOnce(const std::vector<std::string>& args, const std::string& input,
+            const std::string& output, const std::string& errors) {
+    const int in = open(input.c_str(), O_RDONLY | O_CLOEXEC);
+    const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    std::vector<char*> argv;
+    for (const std::string& arg : args) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+
+    const auto start = Clock::now();
+    const pid_t pid = in < 0 || out < 0 || err < 0 ? -1 : fork();
+    if (pid == 0) {
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        execv(argv[0], argv.data());
+        std::perror(argv[0]);
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    const bool waited = pid > 0 && wait4(pid, &status, 0, &usage) == pid;
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    for (const int fd : {in, out, err}) {
+        if (fd >= 0) {
+            close(fd);
+        }
+    }
+
+    if (!waited || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::string what = args[0];
+        for (std::size_t i = 1; i < args.size(); ++i) {
+            what += ' ' + args[i];
+        }
+        what += " < " + input;
+        what += !waited             ? ": could not start"
+                : WIFEXITED(status) ? ": exit status " + std::to_string(WEXITSTATUS(status))
+                                    : ": killed by signal " + std::to_string(WTERMSIG(status));
+        std::ifstream said(errors);
+        std::string line;
+        for (int n = 0; n < 5 && std::getline(said, line); ++n) {
+            what += "\n  " + line;
+        }
+        throw std::runtime_error(what);
+    }
+    return {ms, static_cast<double>(usage.ru_maxrss) * 1024 / Mb};
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct Measured {
+    double cliMs, floorMs, peakMb;
+    std::uintmax_t outputBytes;
+};
+
+// One run of the command to learn how much it writes, then the command and the floor in turn.
+Measured Measure(const Case& c, const Input& input, const fs::path& dir, int runs) {
+    std::vector<std::string> cli{ORVANE_CLI};
+    cli.insert(cli.end(), c.args.begin(), c.args.end());
+    const std::string written = dir / "output", errors = dir / "errors";
+    RunOnce(cli, input.path, written, errors);
+    Measured m{0, 0, 0, fs::file_size(written)};
+    fs::remove(written);
+
+    const std::vector<std::string> floor{ORVANE_IO_FLOOR, std::to_string(m.outputBytes),
+                                         std::to_string(input.lines)};
+    std::vector<double> cliMs, floorMs;
+    for (int run = 0; run < runs; ++run) {
+        const Run r = RunOnce(cli, input.path, "/dev/null", errors);
+        cliMs.push_back(r.ms);
+        m.peakMb = std::max(m.peakMb, r.peakMb);
+        floorMs.push_back(RunOnce(floor, input.path, "/dev/null", errors).ms);
+    }
+    m.cliMs = Median(cliMs);
+    m.floorMs = Median(floorMs);
+    return m;
+}
+
+std::string Label(const Case& c, const Inputs& inputs) {
+    std::string label;
+    for (const std::string& arg : c.args) {
+        label += arg + ' ';
+    }
+    return label + "over " + (inputs.*c.input).what;
+}
+
+int Runs() {
+    const char* text = std::getenv("ORVANE_BENCH_RUNS");
+    if (text == nullptr) {
+        return DefaultRuns;
+    }
+    const int runs = std::atoi(text);
+    if (runs < 1) {
+        throw std::runtime_error("ORVANE_BENCH_RUNS must be a whole number of 1 or more");
+    }
+    return runs;
+}
+
+int Bench(const fs::path& dir) {
+    const int runs = Runs();
+    const Inputs inputs = WriteInputs(dir);
+    std::printf(
+        "orvane-cli against the floor (reading the same lines, writing as many bytes),\n"
+        "medians of %d runs each, output to /dev/null; names average %.1f bytes a line\n\n",
+        runs, static_cast<double>(inputs.names.bytes) / NameCount);
+    std::printf("%-38s %9s %9s %7s %8s %8s  %s\n", "case", "CLI ms", "floor ms", "ratio", "out MB",
+                "peak MB", "goal");
+
+    std::vector<Measured> measured;
+    std::vector<std::string> missed;
+    for (const Case& c : Cases) {
+        const Input& input = inputs.*c.input;
+        const Measured m = Measure(c, input, dir, runs);
+        measured.push_back(m);
+        const double ratio = m.cliMs / m.floorMs;
+        std::string goal = "-";
+        if (c.goal != Goal::None) {
+            char text[96];
+            const double memoryGoal = MemoryPerLineByte * input.bytes / Mb + MemorySlackMb;
+            bool met = ratio <= RatioGoal;
+            if (c.goal == Goal::Ratio) {
+                std::snprintf(text, sizeof text, "ratio <= %.1f", RatioGoal);
+            } else {
+                met = met && m.peakMb <= memoryGoal;
+                std::snprintf(text, sizeof text, "ratio <= %.1f, peak <= %.1f MB", RatioGoal,
+                              memoryGoal);
+            }
+            goal = text + std::string(met ? ": PASS" : ": FAIL");
+            if (!met) {
+                missed.push_back(Label(c, inputs) + ": " + text);
+            }
+        }
+        std::printf("%-38s %9.1f %9.1f %7.2f %8.1f %8.1f  %s\n", Label(c, inputs).c_str(), m.cliMs,
+                    m.floorMs, ratio, static_cast<double>(m.outputBytes) / Mb, m.peakMb,
+                    goal.c_str());
+        std::fflush(stdout);
+    }
+
+    std::printf("\n%-52s %9s %9s %7s  %s\n", "growth", "CLI x", "floor x", "input x", "goal");
+    for (const Growth& g : Growths) {
+        const Case &smaller = Cases[g.smaller], &larger = Cases[g.larger];
+        const Input &from = inputs.*smaller.input, &to = inputs.*larger.input;
+        const std::string label = Label(smaller, inputs) + " -> " + to.what;
+        const double cli = measured[g.larger].cliMs / measured[g.smaller].cliMs;
+        const double floor = measured[g.larger].floorMs / measured[g.smaller].floorMs;
+        const bool met = cli <= GrowthGoal;
+        char goal[32];
+        std::snprintf(goal, sizeof goal, "time x <= %.0f", GrowthGoal);
+        std::printf("%-52s %9.2f %9.2f %7.2f  %s: %s\n", label.c_str(), cli, floor,
+                    static_cast<double>(to.bytes) / from.bytes, goal, met ? "PASS" : "FAIL");
+        if (!met) {
+            missed.push_back(label + ": " + goal);
+        }
+    }
+
+    std::printf("\n");
+    for (const std::string& goal : missed) {
+        std::printf("goal missed: %s\n", goal.c_str());
+    }
+    if (missed.empty()) {
+        std::printf("all goals met\n");
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern =
+        std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/orvane-cli-bench-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) {
+        std::perror(pattern.c_str());
+        return 1;
+    }
+    const fs::path dir = pattern;
+    int status = 1;
+    try {
+        status = Bench(dir);
+    } catch (const std::exception& e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "orvane_cli_bench: %s\n", e.what());
+    }
+    fs::remove_all(dir);
+    return status;
+}
