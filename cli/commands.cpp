@@ -59,59 +59,86 @@ int ForEachLine(Streams io, OutputBuffer& out, Write write) {
     return Finish(allReduced, reader.Failed(), out, io);
 }
 
+// The input with a to z raised to A to Z as it is read (RaiseAsciiLetters): the letters of a
+// name count as capitals, and raising a whole block at once costs less than line by line.
+class RaisedInput final : public Input {
+public:
+    explicit RaisedInput(Input& input) : input_(input) {}
+    std::optional<std::size_t> ReadSome(char* buffer, std::size_t size) override {
+        const auto count = input_.ReadSome(buffer, size);
+        if (count) {
+            RaiseAsciiLetters(std::span(buffer, *count));
+        }
+        return count;
+    }
+    std::string FailureText() const override { return input_.FailureText(); }
+
+private:
+    Input& input_;
+};
+
 class NameWriter {
 public:
     NameWriter(std::size_t system, bool json, OutputBuffer& out, std::ostream& err)
         : system_(system), json_(json), out_(out), err_(err) {
+        // "]\n" closes the text before, and the caption and "[" open the next (the first
+        // result text has a text before it only where the name is shown).
+        nameCaption_ = PaddedCaption("Name") + "[";
         for (std::size_t i = 0; i < NameResultCaptions.size(); ++i) {
-            captions_[i] = PaddedCaption(NameResultCaptions[i]);
+            openings_[i] = "]\n" + PaddedCaption(NameResultCaptions[i]) + "[";
         }
         table_.FillLetters();
         table_.Apply(system);
     }
 
-    // Writes the results of the name typed, which it raises to capitals in place. Returns
-    // false when the name could not be reduced.
-    bool Write(std::span<char> typed, bool batch) {
-        RaiseAsciiLetters(typed);
-        const std::string_view name(typed.data(), typed.size());
+    // Writes the results of a name whose letters are raised already (RaiseAsciiLetters).
+    // Returns false when the name could not be reduced.
+    bool Write(std::string_view name, bool batch) {
         const auto error = CalculateFirstLevelNumbersForName(name, table_, results_);
         if (error) {
             err_ << WithFullStop(error->Message()) << '\n';
         }
+        // Each line is its fixed text with the texts in between; the result texts hold only
+        // digits and spaces, which JSON takes as they are.
         if (json_) {
-            JsonLine line(out_);
-            line.Field("name").Append('"');
+            out_.Append("{\"name\":\"");
             WriteCapitals(name);
-            out_.Append('"');
-            line.String("system", LetterSystems[system_].id);
+            out_.Append("\",\"system\":\"");
+            out_.Append(LetterSystems[system_].id);
             if (error) {
-                line.String("error", WithFullStop(error->Message()));
+                out_.Append("\",\"error\":");
+                out_.AppendJsonString(WithFullStop(error->Message()));
+                out_.Append("}\n");
             } else {
-                line.Digits("eachLetter", results_.oneToOne);
-                line.Digits("doubleDigitEachName", results_.ddEachName);
-                line.Digits("singleDigitEachName", results_.sdEachName);
-                line.Digits("doubleDigitAllNames", results_.ddAll);
-                line.Digits("singleDigitFinal", results_.finalDigit);
+                out_.Append("\",\"eachLetter\":\"");
+                out_.Append(results_.oneToOne);
+                out_.Append("\",\"doubleDigitEachName\":\"");
+                out_.Append(results_.ddEachName);
+                out_.Append("\",\"singleDigitEachName\":\"");
+                out_.Append(results_.sdEachName);
+                out_.Append("\",\"doubleDigitAllNames\":\"");
+                out_.Append(results_.ddAll);
+                out_.Append("\",\"singleDigitFinal\":\"");
+                out_.Append(results_.finalDigit);
+                out_.Append("\"}\n");
             }
-            line.End();
         } else if (!error) {
             if (batch) {
                 out_.Append(written_ ? "\n" : "");
                 out_.Append(nameCaption_);
-                out_.Append('[');
                 WriteCapitals(name);
-                out_.Append("]\n");
             }
-            const std::string* texts[] = {&results_.oneToOne, &results_.ddEachName,
-                                          &results_.sdEachName, &results_.ddAll,
-                                          &results_.finalDigit};
-            for (std::size_t i = 0; i < std::size(texts); ++i) {
-                out_.Append(captions_[i]);
-                out_.Append('[');
-                out_.Append(*texts[i]);
-                out_.Append("]\n");
-            }
+            out_.Append(std::string_view(openings_[0]).substr(batch ? 0 : 2));
+            out_.Append(results_.oneToOne);
+            out_.Append(openings_[1]);
+            out_.Append(results_.ddEachName);
+            out_.Append(openings_[2]);
+            out_.Append(results_.sdEachName);
+            out_.Append(openings_[3]);
+            out_.Append(results_.ddAll);
+            out_.Append(openings_[4]);
+            out_.Append(results_.finalDigit);
+            out_.Append("]\n");
         }
         written_ = true;
         return !error;
@@ -121,9 +148,13 @@ private:
     // The name in capitals (ToCapitals, which gives the same for the name raised in place as
     // for the name typed), a piece at a time so that a long name needs no copy of its own.
     void WriteCapitals(std::string_view name) {
-        if (std::all_of(name.begin(), name.end(),
-                        [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-            // Raised, a name of ASCII alone is its own capitals: no copy to make.
+        // Raised, a name of ASCII alone is its own capitals: no copy to make. (Any byte at or
+        // above 0x80 sets the top bit of `bytes`; no branch per byte.)
+        unsigned char bytes = 0;
+        for (const char c : name) {
+            bytes |= static_cast<unsigned char>(c);
+        }
+        if (bytes < 0x80) {
             WriteEscaped(name);
             return;
         }
@@ -153,8 +184,8 @@ private:
     NameResults results_;
     std::string capitals_;
     bool written_ = false;
-    const std::string nameCaption_ = PaddedCaption("Name");
-    std::array<std::string, NameResultCaptions.size()> captions_;
+    std::string nameCaption_;
+    std::array<std::string, NameResultCaptions.size()> openings_;
 };
 
 // Returns false when the text is no birthdate.
@@ -165,10 +196,11 @@ bool WriteBirthdate(std::string_view text, bool json, bool batch, OutputBuffer& 
         const std::string message = WithFullStop(result.error().error.Message());
         err << message << '\n';
         if (json) {
-            JsonLine line(out);
-            line.String("text", text);
-            line.String("error", message);
-            line.End();
+            out.Append("{\"text\":");
+            out.AppendJsonString(text);
+            out.Append(",\"error\":");
+            out.AppendJsonString(message);
+            out.Append("}\n");
         } else if (batch) {
             out.Append('\n');  // one output line per input line, for tools that pair them up
         }
@@ -176,13 +208,16 @@ bool WriteBirthdate(std::string_view text, bool json, bool batch, OutputBuffer& 
     }
     const BirthdateResults& r = result.value();
     if (json) {
-        JsonLine line(out);
-        line.String("text", text);
-        line.Number("primary", r.primary);
-        line.Number("secondary", r.secondary);
-        line.Number("final", r.final);
-        line.Bool("finalShown", r.finalShown);
-        line.End();
+        out.Append("{\"text\":");
+        out.AppendJsonString(text);
+        out.Append(",\"primary\":");
+        out.AppendDecimal(r.primary);
+        out.Append(",\"secondary\":");
+        out.AppendDecimal(r.secondary);
+        out.Append(",\"final\":");
+        out.AppendDecimal(r.final);
+        out.Append(r.finalShown ? std::string_view(",\"finalShown\":true}\n")
+                                : std::string_view(",\"finalShown\":false}\n"));
     } else {
         out.AppendDecimal(r.primary);
         out.Append(" / ");
@@ -201,6 +236,7 @@ bool WriteBirthdate(std::string_view text, bool json, bool batch, OutputBuffer& 
 int NameOne(std::string name, std::size_t system, bool json, Streams io) {
     OutputBuffer out(io.out);
     NameWriter writer(system, json, out, io.err);
+    RaiseAsciiLetters(name);
     const bool reduced = writer.Write(name, false);
     return Finish(reduced, false, out, io);
 }
@@ -208,7 +244,9 @@ int NameOne(std::string name, std::size_t system, bool json, Streams io) {
 int NameLines(std::size_t system, bool json, Streams io) {
     OutputBuffer out(io.out);
     NameWriter writer(system, json, out, io.err);
-    return ForEachLine(io, out, [&](std::span<char> line) { return writer.Write(line, true); });
+    RaisedInput raised(io.in);
+    return ForEachLine({raised, io.out, io.err}, out,
+                       [&](std::string_view line) { return writer.Write(line, true); });
 }
 
 int BirthdateOne(const std::string& text, bool json, Streams io) {
@@ -219,8 +257,8 @@ int BirthdateOne(const std::string& text, bool json, Streams io) {
 
 int BirthdateLines(bool json, Streams io) {
     OutputBuffer out(io.out);
-    return ForEachLine(io, out, [&](std::span<char> line) {
-        return WriteBirthdate(std::string_view(line.data(), line.size()), json, true, out, io.err);
+    return ForEachLine(io, out, [&](std::string_view line) {
+        return WriteBirthdate(line, json, true, out, io.err);
     });
 }
 

@@ -13,7 +13,7 @@ LineReader::LineReader(Input& input, std::function<void()> beforeWaiting, std::s
       capacity_(blockSize_),
       buffer_(std::make_unique_for_overwrite<char[]>(capacity_)) {}
 
-std::optional<std::span<char>> LineReader::Next() {
+std::optional<std::string_view> LineReader::Next() {
     for (;;) {
         char* const start = buffer_.get() + start_;
         const std::size_t held = end_ - start_;
@@ -24,7 +24,7 @@ std::optional<std::span<char>> LineReader::Next() {
             if (length > 0 && start[length - 1] == '\r') {
                 --length;
             }
-            return std::span(start, length);
+            return std::string_view(start, length);
         }
         scanned_ = held;
         if (atEnd_ || !ReadMore()) {
@@ -39,7 +39,7 @@ std::optional<std::span<char>> LineReader::Next() {
     const std::size_t length = end_ - start_;
     start_ = end_;
     scanned_ = 0;
-    return std::span(start, length - (start[length - 1] == '\r' ? 1 : 0));
+    return std::string_view(start, length - (start[length - 1] == '\r' ? 1 : 0));
 }
 
 bool LineReader::ReadMore() {

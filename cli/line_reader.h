@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
+#include <string_view>
 
 #include "byte_streams.h"
 
@@ -25,9 +25,9 @@ public:
     explicit LineReader(Input& input, std::function<void()> beforeWaiting = {},
                         std::size_t blockSize = DefaultBlockSize);
 
-    // The next line, writable in place and valid until the next call; nothing at the end of the
-    // input, and nothing more once a read failed (Failed() then says so).
-    std::optional<std::span<char>> Next();
+    // The next line, valid until the next call; nothing at the end of the input, and nothing
+    // more once a read failed (Failed() then says so).
+    std::optional<std::string_view> Next();
     bool Failed() const { return failed_; }
 
 private:

@@ -54,6 +54,18 @@ void OutputBuffer::AppendDecimal(std::int64_t n) {
 }
 
 void OutputBuffer::AppendJsonText(std::string_view text) {
+    // Most texts are printable ASCII without a quote or a backslash, and so their own JSON: one
+    // look over them, without a branch per byte, and one copy.
+    unsigned char special = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        special |= static_cast<unsigned char>((byte < 0x20) | (byte >= 0x80) | (byte == '"') |
+                                              (byte == '\\'));
+    }
+    if (special == 0) {
+        Append(text);
+        return;
+    }
     std::size_t run = 0;  // the start of the bytes that go out as they are
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);

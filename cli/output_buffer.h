@@ -59,36 +59,4 @@ private:
     bool failed_ = false;
 };
 
-// One JSON object on a line of its own, written field by field in the order given.
-class JsonLine {
-public:
-    explicit JsonLine(OutputBuffer& out) : out_(out) { out_.Append('{'); }
-
-    // Writes the key (ASCII that needs no escaping) and returns the output for its value.
-    OutputBuffer& Field(std::string_view key) {
-        out_.Append(first_ ? std::string_view("\"") : std::string_view(",\""));
-        first_ = false;
-        out_.Append(key);
-        out_.Append("\":");
-        return out_;
-    }
-
-    void String(std::string_view key, std::string_view text) { Field(key).AppendJsonString(text); }
-    // A text of digits and spaces, which need no escaping, written as it is.
-    void Digits(std::string_view key, std::string_view digits) {
-        Field(key).Append('"');
-        out_.Append(digits);
-        out_.Append('"');
-    }
-    void Number(std::string_view key, std::int64_t n) { Field(key).AppendDecimal(n); }
-    void Bool(std::string_view key, bool value) { Field(key).Append(value ? "true" : "false"); }
-
-    // Closes the object and the line.
-    void End() { out_.Append("}\n"); }
-
-private:
-    OutputBuffer& out_;
-    bool first_ = true;
-};
-
 }  // namespace orvane::cli

@@ -61,10 +61,7 @@ void LetterTable::PrepareNameBytes() {
             continue;
         }
         byte.value = value.value();
-        const std::string text = DecimalText(byte.value);
-        byte.kind = text.size() == 1 ? NameByte::Digit : NameByte::Number;
-        byte.textLength = static_cast<std::uint8_t>(text.size());
-        std::copy(text.begin(), text.end(), byte.text.begin());
+        byte.kind = byte.value >= 0 && byte.value <= 9 ? NameByte::Digit : NameByte::Number;
     }
 }
 

@@ -1,7 +1,10 @@
 #include "orvane/name_reduction.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
+#include <charconv>
+#include <iterator>
 
 #include "orvane/digit_sum.h"
 
@@ -11,55 +14,79 @@ namespace {
 
 // Repeated digit sum of n >= 0 until it is below `limit`: what CollapseNumber does to the
 // decimal text of n, worked out on the number.
-std::int64_t ReduceBelow(std::int64_t n, std::int64_t limit) {
+constexpr std::int64_t ReduceBelow(std::int64_t n, std::int64_t limit) {
     while (n >= limit) {
         n = DigitSum(n);
     }
     return n;
 }
 
+// A total below 100 as the per-word texts and the whole-name results write it: its own one or
+// two digits, and the single digit it reduces to.
+struct SmallTotal {
+    std::array<char, 2> text{};  // the first `length` characters count
+    std::uint8_t length = 0;
+    char digit = '0';
+};
+
+// Every total below 100, reduced once by the rule above: most word totals and most sums of a
+// name's single digits are below 100, and a look-up decides nothing per word that the processor
+// could guess wrong.
+constexpr std::array<SmallTotal, 100> SmallTotals = [] {
+    std::array<SmallTotal, 100> totals{};
+    for (int n = 0; n < 100; ++n) {
+        SmallTotal& total = totals[static_cast<std::size_t>(n)];
+        total.length = n >= 10 ? 2 : 1;
+        total.text = {static_cast<char>('0' + (n >= 10 ? n / 10 : n)),
+                      static_cast<char>('0' + n % 10)};
+        total.digit = static_cast<char>('0' + ReduceBelow(n, 10));
+    }
+    return totals;
+}();
+
 // "Double Digit for All Names" and "Single Digit Final" are reductions of the whole "Single
-// Digit Each Name" text, worked out again at every end of word; they depend only on that text's
-// length and the sum of its digits. Once the text is longer than two characters and its digits
-// add up to more than 0, both stay so for the rest of the name (the text only grows, by spaces
-// and digits), and the two results follow from the sum alone: they are then written once, at
-// the end, instead of at every end of word.
+// Digit Each Name" text as each end of word leaves it; they depend only on that text's length
+// and the sum of its digits. The text only grows, by spaces and digits, so the results that the
+// last end of word leaves are worked out once, at the end:
+// - while the text is at most two characters long, it reduces to itself, spaces included (it
+//   starts with a space, so it is never "0"), and to its last character: " " stays " ", " 7"
+//   gives "7", and "  " gives "0", which leaves the " " before it;
+// - a longer text whose digits add up to 0 (all spaces) gives "0" both ways, which leaves the
+//   results before it;
+// - once the text is longer and its digits add up to more than 0, it stays so, and the results
+//   follow from the sum alone.
 class WholeName {
 public:
     void AddDigit(int digit) { sdSum_ += digit; }
     bool Settled() const { return settled_; }
 
-    // Steps after each end of word, with the "Single Digit Each Name" text as it now stands.
-    void AfterEndOfWord(std::string_view sdEachName, NameResults& r) {
-        if (settled_) {
-            return;
-        }
-        if (sdEachName.size() <= 2) {
-            // A text of at most two characters reduces to itself, spaces included, and it
-            // starts with a space, so it is never "0". Reduced to one character: " " stays
-            // " ", " 7" gives "7", and "  " gives "0", which leaves the earlier text.
-            r.ddAll.assign(sdEachName);
-            const char last = sdEachName.back();
-            if (sdEachName.size() == 1 || last != ' ') {
-                r.finalDigit.assign(1, last);
-            }
+    // Steps after each end of word, with the length of the "Single Digit Each Name" text then.
+    void AfterEndOfWord(std::size_t sdLength) {
+        if (sdLength <= 2) {
+            shortLength_ = sdLength;
         } else if (sdSum_ > 0) {
             settled_ = true;
         }
-        // Otherwise the text is all spaces: both reductions give "0" and the earlier texts stay.
     }
 
-    // Writes the two results as the last end of word left them.
-    void Finish(NameResults& r) const {
+    // Writes the two results as the last end of word left them, from the "Single Digit Each
+    // Name" text (of which only the start matters when the results are not settled).
+    void Finish(std::string_view sdEachName, NameResults& r) const {
         if (settled_) {
-            const std::int64_t ddAll = ReduceBelow(sdSum_, 100);
-            r.ddAll = DecimalText(ddAll);
-            r.finalDigit = DecimalText(ReduceBelow(ddAll, 10));
+            const SmallTotal& ddAll =
+                SmallTotals[static_cast<std::size_t>(ReduceBelow(sdSum_, 100))];
+            r.ddAll.assign(ddAll.text.data(), ddAll.length);
+            r.finalDigit.assign(1, ddAll.digit);
+        } else if (shortLength_ > 0) {
+            const std::string_view text = sdEachName.substr(0, shortLength_);
+            r.ddAll.assign(text);
+            r.finalDigit.assign(1, text.back());
         }
     }
 
 private:
     std::int64_t sdSum_ = 0;
+    std::size_t shortLength_ = 0;  // 0 before the first end of word
     bool settled_ = false;
 };
 
@@ -93,6 +120,13 @@ public:
     void Put(char c) {
         assert(at_ < end_);
         *at_++ = c;
+    }
+    // Both characters are written and the first `count` (1 or 2) kept, without a branch on it.
+    void PutUpToTwo(const std::array<char, 2>& chars, std::size_t count) {
+        assert(count <= 2 && end_ - at_ >= 2);
+        at_[0] = chars[0];
+        at_[1] = chars[1];
+        at_ += count;
     }
     void Put(const char* chars, std::size_t count) {
         assert(count <= static_cast<std::size_t>(end_ - at_));
@@ -175,7 +209,7 @@ std::optional<ConversionError> CalculateFirstLevelNumbersForName(std::string_vie
         for (; at != nameEnd; ++at) {
             const NameByte& byte = bytes[static_cast<unsigned char>(*at)];
             if (byte.kind == NameByte::Digit) {
-                *out++ = byte.text[0];
+                *out++ = static_cast<char>('0' + byte.value);
                 sum += static_cast<std::uint32_t>(byte.value);
             } else if (byte.kind != NameByte::Nothing) {
                 break;
@@ -186,8 +220,11 @@ std::optional<ConversionError> CalculateFirstLevelNumbersForName(std::string_vie
         if (at != nameEnd) {
             const NameByte& byte = bytes[static_cast<unsigned char>(*at)];
             if (byte.kind == NameByte::Number) {
-                one.MakeRoom(byte.textLength + static_cast<std::size_t>(nameEnd - at));
-                one.Put(byte.text.data(), byte.textLength);
+                char text[11];  // "-2147483648"
+                const std::size_t length =
+                    static_cast<std::size_t>(std::to_chars(text, std::end(text), byte.value).ptr - text);
+                one.MakeRoom(length + static_cast<std::size_t>(nameEnd - at));
+                one.Put(text, length);
                 total += static_cast<std::uint32_t>(byte.value);
                 ++at;
                 continue;  // the same word goes on
@@ -219,17 +256,14 @@ std::optional<ConversionError> CalculateFirstLevelNumbersForName(std::string_vie
             break;
         }
         if (wordTotal > 0) {
-            const std::int64_t twoDigits = ReduceBelow(wordTotal, 100);
-            if (twoDigits >= 10) {
-                dd.Put(static_cast<char>('0' + twoDigits / 10));
-            }
-            dd.Put(static_cast<char>('0' + twoDigits % 10));
-            const auto oneDigit = static_cast<int>(ReduceBelow(twoDigits, 10));
-            sd.Put(static_cast<char>('0' + oneDigit));
-            whole.AddDigit(oneDigit);
+            const SmallTotal& reduced =
+                SmallTotals[static_cast<std::size_t>(ReduceBelow(wordTotal, 100))];
+            dd.PutUpToTwo(reduced.text, reduced.length);
+            sd.Put(reduced.digit);
+            whole.AddDigit(reduced.digit - '0');
         }
         if (!whole.Settled()) {
-            whole.AfterEndOfWord(sd.Written(), results);
+            whole.AfterEndOfWord(sd.Written().size());
         }
 
         if (at == nameEnd) {
@@ -237,7 +271,7 @@ std::optional<ConversionError> CalculateFirstLevelNumbersForName(std::string_vie
         }
         ++at;  // past the space
     }
-    whole.Finish(results);
+    whole.Finish(sd.Written(), results);
     return error;
 }
 

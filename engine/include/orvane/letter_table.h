@@ -31,10 +31,8 @@ struct NameByte {
         BadValue,  // a letter whose value cell is no integer
     };
     Kind kind = Nothing;
-    std::uint8_t row = 0;         // Digit, Number and BadValue: the letter cell's row
-    std::uint8_t textLength = 0;  // Digit and Number: the length of text
-    std::array<char, 11> text{};  // Digit and Number: the decimal text of value ("-2147483648")
-    std::int32_t value = 0;       // Digit and Number: the value cell as an integer
+    std::uint8_t row = 0;    // Digit, Number and BadValue: the letter cell's row
+    std::int32_t value = 0;  // Digit and Number: the value cell as an integer
 };
 
 // A grid of single-byte texts addressed as (column, row), both counted from 0. Row 0 is the
