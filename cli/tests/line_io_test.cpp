@@ -144,6 +144,11 @@ std::string HostileInput() {
         "john smith\n\n \r\nZo\u00eb stra\u00dfe\n\xc3\n\xe2\x82 \"q\" \\\t\x01\n12141984\n"
         "0929\xc3\xa9\n" +
         std::string(200'000, 'a') + "\n" + std::string(100'000, '7') + "\r\n\xff\xfe";
+    // A name longer than the pieces its capitals are written in, with a character at each cut.
+    for (int i = 0; i < 40'000; ++i) {
+        input += "o\u00eb\u20ac ";  // 7 bytes: the 64 KB cuts fall inside characters
+    }
+    input += "\n";
     const std::string_view pieces[] = {"a", "Z", "q", " ",    "  ",   "9",    "0",
                                        "\"", "\\", "\x1f", "\r", "\xc3\xa9", "\xe2\x82",
                                        "\x80", std::string_view("\0", 1),     "\n"};
