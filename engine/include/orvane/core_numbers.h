@@ -1,0 +1,103 @@
+// Orvane: the core numbers of a person: expression, soul urge and personality from the name,
+// life path, birthday and maturity from the birth date, each with the working of its reduction.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "orvane/letter_systems.h"
+
+namespace orvane {
+
+// Numbers that a reduction keeps as they are (unless told to reduce them too).
+inline constexpr std::array<std::int64_t, 3> MasterNumbers{11, 22, 33};
+// Numbers flagged as karmic debt wherever they appear in a reduction.
+inline constexpr std::array<std::int64_t, 4> KarmicDebtNumbers{13, 14, 16, 19};
+
+// A reduction with its working: the number first, then each sum of digits, the value last
+// (58, 13, 4); a single element when there is nothing to reduce (7).
+using Chain = std::vector<std::int64_t>;
+
+// While n is above 9 and not a master number (or masters are not kept), n becomes the sum of
+// its decimal digits. n >= 0.
+Chain Reduce(std::int64_t n, bool keepMasters);
+
+bool IsMasterNumber(std::int64_t n);
+// The karmic debt numbers in a chain, in its order.
+std::vector<std::int64_t> KarmicDebtsIn(const Chain& chain);
+
+// The words of a name whose characters are ASCII letters where they count: a to z are read as
+// A to Z; whitespace and hyphens separate words; inside a word every other character (an
+// apostrophe, a full stop, a digit, anything outside ASCII) is dropped, so O'NEIL is the one
+// word ONEIL and MARY-ANN the two words MARY and ANN.
+struct NameWords {
+    std::vector<std::string> words;  // A to Z only, none empty
+    std::string ignored;  // every character that is neither a letter nor whitespace, in order
+};
+NameWords SplitWords(std::string_view name);
+
+// Whether the Y is a vowel or a consonant; A, E, I, O and U are always vowels, every other
+// letter (W too) always a consonant.
+enum class YRule {
+    Auto,       // within its word, a vowel when neither neighbour is A, E, I, O or U
+    Vowel,
+    Consonant,
+};
+
+// Whether the letter at `position` of a word (A to Z) is a vowel.
+bool IsVowel(std::string_view word, std::size_t position, YRule y);
+
+struct NameRules {
+    std::size_t system = Chaldean;  // a position in LetterSystems
+    YRule y = YRule::Auto;
+    bool keepMasters = true;
+    bool reduceWords = false;  // reduce each word's total before adding the words
+};
+
+// One of the name numbers. Without reduceWords its chain starts with the sum of the letters'
+// values; with it, each word's total is reduced first (`words`, one chain a word, [0] for a
+// word without letters of the kind) and the chain starts with the sum of their values.
+struct NameNumber {
+    std::vector<Chain> words;  // empty without reduceWords
+    Chain chain;
+
+    std::int64_t Value() const { return chain.back(); }
+};
+
+struct NameNumbers {
+    NameNumber expression;   // every letter
+    NameNumber soulUrge;     // the vowels
+    NameNumber personality;  // the consonants
+};
+
+NameNumbers CalculateNameNumbers(const NameWords& name, const NameRules& rules);
+
+struct Date {
+    int year = 1;
+    int month = 1;
+    int day = 1;
+};
+
+// A date written YYYY-MM-DD (four, two and two digits) that exists in the calendar: years 1
+// to 9999, and 29 February only in leap years. Nothing for any other text.
+std::optional<Date> ParseDate(std::string_view text);
+
+struct LifePath {
+    Chain month, day, year;  // each part reduced; the year's chain starts with the year itself
+    Chain chain;             // the sum of the three values, reduced
+
+    std::int64_t Value() const { return chain.back(); }
+};
+
+LifePath CalculateLifePath(const Date& date, bool keepMasters);
+// The day of the month, reduced.
+Chain CalculateBirthday(const Date& date, bool keepMasters);
+// Expression plus life path, reduced.
+Chain CalculateMaturity(std::int64_t expression, std::int64_t lifePath, bool keepMasters);
+
+}  // namespace orvane

@@ -1,0 +1,212 @@
+// Worked cases of the core numbers, each added up by hand from the letter values:
+// Chaldean A1 B2 C3 D4 E5 F8 G3 H5 I1 J1 K2 L3 M4 N5 O7 P8 Q1 R2 S3 T4 U6 V6 W6 X5 Y1 Z7,
+// Pythagorean A1 to I9, J1 to R9, S1 to Z8.
+#include "orvane/core_numbers.h"
+
+#include <gtest/gtest.h>
+
+namespace orvane {
+namespace {
+
+TEST(Reduce, KeepsTheWorkingAndTheMasterNumbers) {
+    const struct {
+        std::int64_t n;
+        Chain withMasters;
+        Chain withoutMasters;
+    } cases[] = {
+        {0, {0}, {0}},
+        {7, {7}, {7}},
+        {9, {9}, {9}},
+        {10, {10, 1}, {10, 1}},
+        {11, {11}, {11, 2}},
+        {22, {22}, {22, 4}},
+        {33, {33}, {33, 6}},
+        {44, {44, 8}, {44, 8}},
+        {29, {29, 11}, {29, 11, 2}},
+        {58, {58, 13, 4}, {58, 13, 4}},
+        {199, {199, 19, 10, 1}, {199, 19, 10, 1}},
+        {1984, {1984, 22}, {1984, 22, 4}},
+        {9999, {9999, 36, 9}, {9999, 36, 9}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Reduce(c.n, true), c.withMasters) << c.n;
+        EXPECT_EQ(Reduce(c.n, false), c.withoutMasters) << c.n;
+    }
+}
+
+TEST(KarmicDebtsIn, FindsThirteenFourteenSixteenAndNineteen) {
+    EXPECT_EQ(KarmicDebtsIn({58, 13, 4}), (std::vector<std::int64_t>{13}));
+    EXPECT_EQ(KarmicDebtsIn({199, 19, 10, 1}), (std::vector<std::int64_t>{19}));
+    EXPECT_EQ(KarmicDebtsIn({14, 5}), (std::vector<std::int64_t>{14}));
+    EXPECT_EQ(KarmicDebtsIn({16, 7}), (std::vector<std::int64_t>{16}));
+    EXPECT_EQ(KarmicDebtsIn({17, 8}), (std::vector<std::int64_t>{}));
+    EXPECT_EQ(KarmicDebtsIn({1984, 22}), (std::vector<std::int64_t>{}));
+}
+
+TEST(SplitWords, SeparatesAtWhitespaceAndHyphensAndDropsTheRest) {
+    const struct {
+        std::string name;
+        std::vector<std::string> words;
+        std::string ignored;
+    } cases[] = {
+        {"John Smith", {"JOHN", "SMITH"}, ""},
+        {"O'Neil", {"ONEIL"}, "'"},
+        {"Mary-Ann  Smith", {"MARY", "ANN", "SMITH"}, "-"},
+        {"J. R. R. Tolkien 3rd", {"J", "R", "R", "TOLKIEN", "RD"}, "...3"},
+        {"a\tb\nc\r\n", {"A", "B", "C"}, ""},
+        {"Zo\u00eb", {"ZO"}, "\u00eb"},  // a character outside ASCII stays whole
+        {" - ' ", {}, "-'"},
+        {"", {}, ""},
+    };
+    for (const auto& c : cases) {
+        const NameWords split = SplitWords(c.name);
+        EXPECT_EQ(split.words, c.words) << c.name;
+        EXPECT_EQ(split.ignored, c.ignored) << c.name;
+    }
+}
+
+TEST(IsVowel, FollowsTheYRule) {
+    // Each word with the letters that are vowels marked 'v' under auto, vowel and consonant.
+    const struct {
+        std::string word;
+        std::string autoRule, vowelRule, consonantRule;
+    } cases[] = {
+        {"SYDNEY", "-v--v-", "-v--vv", "----v-"},  // a vowel in SYD, a consonant in NEY
+        {"LYNN", "-v--", "-v--", "----"},
+        {"MAYA", "-v-v", "-vvv", "-v-v"},
+        {"YVES", "v-v-", "v-v-", "--v-"},
+        {"Y", "v", "v", "-"},
+        {"RAY", "-v-", "-vv", "-v-"},
+        {"WAYNE", "-v--v", "-vv-v", "-v--v"},  // W is a consonant
+        {"AEIOU", "vvvvv", "vvvvv", "vvvvv"},
+    };
+    for (const auto& c : cases) {
+        const auto marks = [&](YRule y) {
+            std::string marked;
+            for (std::size_t i = 0; i < c.word.size(); ++i) {
+                marked += IsVowel(c.word, i, y) ? 'v' : '-';
+            }
+            return marked;
+        };
+        EXPECT_EQ(marks(YRule::Auto), c.autoRule) << c.word;
+        EXPECT_EQ(marks(YRule::Vowel), c.vowelRule) << c.word;
+        EXPECT_EQ(marks(YRule::Consonant), c.consonantRule) << c.word;
+    }
+}
+
+TEST(CalculateNameNumbers, AddsTheLettersOfEachKind) {
+    const struct {
+        const char* label;
+        std::string name;
+        NameRules rules;
+        Chain expression, soulUrge, personality;
+    } cases[] = {
+        // J1 O7 H5 N5 = 18, S3 M4 I1 T4 H5 = 17; vowels O7 I1; consonants 27.
+        {"chaldean", "John Smith", {}, {35, 8}, {8}, {27, 9}},
+        // J1 O6 H8 N5 = 20, S1 M4 I9 T2 H8 = 24; vowels O6 I9; consonants 29, a master.
+        {"pythagorean", "John Smith", {Pythagorean}, {44, 8}, {15, 6}, {29, 11}},
+        {"pythagorean, masters reduced", "John Smith", {Pythagorean, YRule::Auto, false},
+         {44, 8}, {15, 6}, {29, 11, 2}},
+        // S3 Y1 D4 N5 E5 Y1 = 19, karmic debt; the first Y a vowel, the second a consonant.
+        {"y auto", "Sydney", {}, {19, 10, 1}, {6}, {13, 4}},
+        {"y vowel", "Sydney", {Chaldean, YRule::Vowel}, {19, 10, 1}, {7}, {12, 3}},
+        {"y consonant", "Sydney", {Chaldean, YRule::Consonant}, {19, 10, 1}, {5}, {14, 5}},
+        {"no consonants", "Aeiou", {}, {20, 2}, {20, 2}, {0}},
+        {"no letters", "- 42 -", {}, {0}, {0}, {0}},
+    };
+    for (const auto& c : cases) {
+        const NameNumbers numbers = CalculateNameNumbers(SplitWords(c.name), c.rules);
+        EXPECT_EQ(numbers.expression.chain, c.expression) << c.label;
+        EXPECT_EQ(numbers.soulUrge.chain, c.soulUrge) << c.label;
+        EXPECT_EQ(numbers.personality.chain, c.personality) << c.label;
+        EXPECT_TRUE(numbers.expression.words.empty()) << c.label;
+    }
+}
+
+TEST(CalculateNameNumbers, ReducesEachWordFirstWhenAsked) {
+    NameRules rules;
+    rules.reduceWords = true;
+    const NameNumbers john = CalculateNameNumbers(SplitWords("John Smith"), rules);
+    // JOHN 18 -> 9 and SMITH 17 -> 8 make 17; JOHN's consonants make 11, a master, and
+    // SMITH's 16, whose karmic debt belongs to the word, not to the number.
+    EXPECT_EQ(john.expression.words, (std::vector<Chain>{{18, 9}, {17, 8}}));
+    EXPECT_EQ(john.expression.chain, (Chain{17, 8}));
+    EXPECT_EQ(john.soulUrge.words, (std::vector<Chain>{{7}, {1}}));
+    EXPECT_EQ(john.soulUrge.chain, (Chain{8}));
+    EXPECT_EQ(john.personality.words, (std::vector<Chain>{{11}, {16, 7}}));
+    EXPECT_EQ(john.personality.chain, (Chain{18, 9}));
+
+    rules.keepMasters = false;
+    EXPECT_EQ(CalculateNameNumbers(SplitWords("John Smith"), rules).personality.chain,
+              (Chain{9}));  // JOHN's 11 -> 2, and 2 + 7
+
+    // MARY-ANN is two words, and MARY's Y a vowel (A1 Y1); a word without vowels counts 0.
+    rules.keepMasters = true;
+    const NameNumbers lynn = CalculateNameNumbers(SplitWords("Lynn Mary-Ann"), rules);
+    EXPECT_EQ(lynn.soulUrge.words, (std::vector<Chain>{{1}, {2}, {1}}));
+    const NameNumbers brr = CalculateNameNumbers(SplitWords("Brr Ann"), rules);
+    EXPECT_EQ(brr.soulUrge.words, (std::vector<Chain>{{0}, {1}}));
+}
+
+TEST(ParseDate, TakesRealCalendarDatesWrittenYyyyMmDd) {
+    const struct {
+        std::string text;
+        std::optional<std::array<int, 3>> date;
+    } cases[] = {
+        {"1984-12-14", std::array{1984, 12, 14}},
+        {"2000-02-29", std::array{2000, 2, 29}},  // divisible by 400: a leap year
+        {"2024-02-29", std::array{2024, 2, 29}},
+        {"0001-01-01", std::array{1, 1, 1}},
+        {"9999-12-31", std::array{9999, 12, 31}},
+        {"1900-02-29", std::nullopt},  // divisible by 100 and not by 400
+        {"2023-02-29", std::nullopt},
+        {"1984-04-31", std::nullopt},
+        {"1984-13-01", std::nullopt},
+        {"1984-00-10", std::nullopt},
+        {"1984-12-00", std::nullopt},
+        {"0000-01-01", std::nullopt},
+        {"1984-1-14", std::nullopt},
+        {"1984/12/14", std::nullopt},
+        {"19841214", std::nullopt},
+        {" 1984-12-14", std::nullopt},
+        {"1984-12-14 ", std::nullopt},
+        {"+984-12-14", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto date = ParseDate(c.text);
+        ASSERT_EQ(date.has_value(), c.date.has_value()) << '\'' << c.text << '\'';
+        if (date) {
+            EXPECT_EQ((std::array{date->year, date->month, date->day}), *c.date) << c.text;
+        }
+    }
+}
+
+TEST(DateNumbers, LifePathBirthdayAndMaturity) {
+    const struct {
+        Date date;
+        bool masters;
+        Chain month, day, year, lifePath, birthday;
+    } cases[] = {
+        {{1984, 12, 14}, true, {12, 3}, {14, 5}, {1984, 22}, {30, 3}, {14, 5}},
+        {{1984, 12, 14}, false, {12, 3}, {14, 5}, {1984, 22, 4}, {12, 3}, {14, 5}},
+        {{1989, 9, 29}, true, {9}, {29, 11}, {1989, 27, 9}, {29, 11}, {29, 11}},
+        {{1989, 9, 29}, false, {9}, {29, 11, 2}, {1989, 27, 9}, {20, 2}, {29, 11, 2}},
+        {{2000, 7, 7}, true, {7}, {7}, {2000, 2}, {16, 7}, {7}},  // karmic debt 16
+        {{1, 11, 22}, true, {11}, {22}, {1}, {34, 7}, {22}},
+    };
+    for (const auto& c : cases) {
+        const LifePath path = CalculateLifePath(c.date, c.masters);
+        EXPECT_EQ(path.month, c.month) << c.date.year;
+        EXPECT_EQ(path.day, c.day) << c.date.year;
+        EXPECT_EQ(path.year, c.year) << c.date.year;
+        EXPECT_EQ(path.chain, c.lifePath) << c.date.year;
+        EXPECT_EQ(CalculateBirthday(c.date, c.masters), c.birthday) << c.date.year;
+    }
+    EXPECT_EQ(CalculateMaturity(8, 3, true), (Chain{11}));
+    EXPECT_EQ(CalculateMaturity(8, 3, false), (Chain{11, 2}));
+    EXPECT_EQ(CalculateMaturity(4, 22, true), (Chain{26, 8}));
+}
+
+}  // namespace
+}  // namespace orvane
