@@ -40,6 +40,7 @@ check: build
 
 bench: build
 	$(BUILD_DIR)/bench/orvane_engine_bench
+	$(BUILD_DIR)/bench/orvane_transliteration_bench
 	$(BUILD_DIR)/bench/orvane_keystroke_bench
 	$(BUILD_DIR)/bench/orvane_cli_bench
 
