@@ -41,6 +41,19 @@ constexpr double Mb = 1e6;
 constexpr int NameCount = 1'000'000;
 constexpr int FewNameCount = 100'000;
 constexpr int DateCount = 1'000'000;
+constexpr int ForeignNameCount = 100'000;
+// profile --json over names with dates within this many times name --json over the same names,
+// and names outside ASCII at this many a second or more.
+constexpr double ProfileGoal = 2.0;
+constexpr double ForeignNamesPerSecondGoal = 100'000;
+
+// Names in other scripts and with letters beyond ASCII, which profile transliterates.
+const char* const ForeignFirstNames[] = {"Иван",   "Мария",  "Алексей", "Αλέξανδρος",
+                                         "Ελένη",  "Zoë",    "Łukasz",  "Søren",
+                                         "François", "דוד", "محمد",   "さくら"};
+const char* const ForeignSurnames[] = {"Петров",  "Смирнова",       "Кузнецов", "Παπαδόπουλος",
+                                       "Γεωργίου", "Dvořák",         "Wójcik",   "Kierkegård",
+                                       "Lefèvre", "כהן", "علي",      "张伟"};
 
 // Common names as people type them; a few with a hyphen, an apostrophe or accented letters
 // (all from U+00C0 to U+00FF, so that SetCase can change them).
@@ -68,6 +81,7 @@ struct Input {
 
 struct Inputs {
     Input names, fewNames, line, shortLine, dates;
+    Input asciiNames, datedNames, foreignNames;  // for profile
 };
 
 enum class Goal { None, Ratio, RatioAndMemory };
@@ -86,7 +100,12 @@ const Case Cases[] = {
     {{"name"}, &Inputs::line, Goal::RatioAndMemory},
     {{"name", "--json"}, &Inputs::fewNames, Goal::None},  // the growth checks' smaller inputs
     {{"name", "--json"}, &Inputs::shortLine, Goal::None},
+    {{"name", "--json"}, &Inputs::asciiNames, Goal::None},  // profile's yardstick
+    {{"profile", "--json"}, &Inputs::datedNames, Goal::None},
+    {{"profile", "--json"}, &Inputs::foreignNames, Goal::None},
 };
+// Positions in Cases: profile against name over the same names, and the names outside ASCII.
+constexpr int NameYardstick = 7, DatedProfile = 8, ForeignProfile = 9;
 
 // Positions in Cases: the same command over a smaller and a 10 times larger input.
 struct Growth {
@@ -148,11 +167,10 @@ std::string Count(std::uint64_t n) {
 // Writes the inputs into `dir`, streaming them, so that the bench stays small: a child's peak
 // memory as the kernel reports it is at least what its parent had when it forked.
 Inputs WriteInputs(const fs::path& dir) {
-    Inputs in{{"", dir / "names", NameCount},
-              {"", dir / "few-names", FewNameCount},
-              {"", dir / "line", 1},
-              {"", dir / "short-line", 1},
-              {"", dir / "dates", DateCount}};
+    Inputs in{{"", dir / "names", NameCount},           {"", dir / "few-names", FewNameCount},
+              {"", dir / "line", 1},                     {"", dir / "short-line", 1},
+              {"", dir / "dates", DateCount},            {"", dir / "ascii-names", NameCount},
+              {"", dir / "dated-names", NameCount},      {"", dir / "foreign-names", ForeignNameCount}};
     {
         std::ofstream names(in.names.path), fewNames(in.fewNames.path), line(in.line.path),
             shortLine(in.shortLine.path);
@@ -168,6 +186,26 @@ Inputs WriteInputs(const fs::path& dir) {
         }
         line << '\n';
         shortLine << '\n';
+        std::ofstream ascii(in.asciiNames.path), dated(in.datedNames.path);
+        for (int i = 0; i < NameCount;) {
+            const std::string name = RandomName(random);
+            if (std::all_of(name.begin(), name.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+                char date[16];
+                std::snprintf(date, sizeof date, "\t%04d-%02d-%02d\n",
+                              static_cast<int>(1930 + random() % 90),
+                              static_cast<int>(1 + random() % 12),
+                              static_cast<int>(1 + random() % 28));
+                ascii << name << '\n';
+                dated << name << date;
+                ++i;
+            }
+        }
+        std::ofstream foreign(in.foreignNames.path);
+        for (int i = 0; i < ForeignNameCount; ++i) {
+            foreign << ForeignFirstNames[random() % std::size(ForeignFirstNames)] << ' '
+                    << ForeignSurnames[random() % std::size(ForeignSurnames)] << '\n';
+        }
         std::ofstream dates(in.dates.path);
         for (int i = 0; i < DateCount; ++i) {
             char date[16];
@@ -176,13 +214,18 @@ Inputs WriteInputs(const fs::path& dir) {
                           static_cast<int>(1930 + random() % 90));
             dates << date;
         }
-        if (!names || !fewNames || !line || !shortLine || !dates) {
+        if (!names || !fewNames || !line || !shortLine || !dates || !ascii || !dated ||
+            !foreign) {
             throw std::runtime_error("could not write the inputs in " + dir.string());
         }
     }
-    for (Input* input : {&in.names, &in.fewNames, &in.line, &in.shortLine, &in.dates}) {
+    for (Input* input : {&in.names, &in.fewNames, &in.line, &in.shortLine, &in.dates,
+                         &in.asciiNames, &in.datedNames, &in.foreignNames}) {
         input->bytes = fs::file_size(input->path);
     }
+    in.asciiNames.what = Count(NameCount) + " ASCII names";
+    in.datedNames.what = "the same with dates";
+    in.foreignNames.what = Count(ForeignNameCount) + " names outside ASCII";
     in.names.what = Count(NameCount) + " names";
     in.fewNames.what = Count(FewNameCount) + " names";
     in.dates.what = Count(DateCount) + " dates";
@@ -360,6 +403,26 @@ int Bench(const fs::path& dir) {
                     static_cast<double>(to.bytes) / from.bytes, goal, met ? "PASS" : "FAIL");
         if (!met) {
             missed.push_back(label + ": " + goal);
+        }
+    }
+
+    std::printf("\nprofile\n");
+    {
+        const double ratio = measured[DatedProfile].cliMs / measured[NameYardstick].cliMs;
+        const bool met = ratio <= ProfileGoal;
+        std::printf("%-52s %9.2f  x name --json over the same names <= %.0f: %s\n",
+                    Label(Cases[DatedProfile], inputs).c_str(), ratio, ProfileGoal,
+                    met ? "PASS" : "FAIL");
+        if (!met) {
+            missed.push_back(Label(Cases[DatedProfile], inputs) + ": within 2x name --json");
+        }
+        const double perSecond = ForeignNameCount / (measured[ForeignProfile].cliMs / 1000);
+        const bool fast = perSecond >= ForeignNamesPerSecondGoal;
+        std::printf("%-52s %9.0f  names a second >= %.0f: %s\n",
+                    Label(Cases[ForeignProfile], inputs).c_str(), perSecond,
+                    ForeignNamesPerSecondGoal, fast ? "PASS" : "FAIL");
+        if (!fast) {
+            missed.push_back(Label(Cases[ForeignProfile], inputs) + ": names a second");
         }
     }
 

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <stdexcept>
 #include <ostream>
 #include <span>
 #include <string_view>
 
-#include "line_reader.h"
+#include "command_runs.h"
 #include "orvane/birthdate.h"
 #include "orvane/capitals.h"
 #include "orvane/name_reduction.h"
+#include "orvane/transliteration.h"
 #include "orvane/utf8.h"
 #include "output_buffer.h"
 
@@ -27,36 +30,6 @@ std::string PaddedCaption(std::string_view caption) {
     std::string padded = std::string(caption) + ": ";
     padded.resize(width + 2, ' ');
     return padded;
-}
-
-// Writes out what is left, reports a failed read or write, and gives the exit status.
-int Finish(bool allReduced, bool readFailed, OutputBuffer& out, Streams io) {
-    const bool written = out.Flush();
-    if (readFailed) {
-        io.err << "orvane-cli: standard input: " << io.in.FailureText() << '\n';
-    }
-    if (!written) {
-        if (const std::string why = io.out.FailureText(); !why.empty()) {
-            io.err << "orvane-cli: standard output: " << why << '\n';
-        }
-    }
-    return allReduced && !readFailed && written ? ExitOk : ExitFailed;
-}
-
-// Calls `write` with every line of the input and finishes; `write` returns false for a line
-// that could not be reduced. Stops early when output can no longer be written.
-template <class Write>
-int ForEachLine(Streams io, OutputBuffer& out, Write write) {
-    LineReader reader(io.in, [&out] { out.Flush(); });
-    bool allReduced = true;
-    while (!out.Failed()) {
-        const auto line = reader.Next();
-        if (!line) {
-            break;
-        }
-        allReduced = write(*line) && allReduced;
-    }
-    return Finish(allReduced, reader.Failed(), out, io);
 }
 
 // The input with a to z raised to A to Z as it is read (RaiseAsciiLetters): the letters of a
@@ -79,8 +52,9 @@ private:
 
 class NameWriter {
 public:
-    NameWriter(std::size_t system, bool json, OutputBuffer& out, std::ostream& err)
-        : system_(system), json_(json), out_(out), err_(err) {
+    NameWriter(std::size_t system, bool json, bool transliterate, OutputBuffer& out,
+               std::ostream& err)
+        : system_(system), json_(json), transliterate_(transliterate), out_(out), err_(err) {
         // "]\n" closes the text before, and the caption and "[" open the next (the first
         // result text has a text before it only where the name is shown).
         nameCaption_ = PaddedCaption("Name") + "[";
@@ -94,6 +68,12 @@ public:
     // Writes the results of a name whose letters are raised already (RaiseAsciiLetters).
     // Returns false when the name could not be reduced.
     bool Write(std::string_view name, bool batch) {
+        if (transliterate_ && !IsAscii(name)) {
+            if (!Transliterate(name)) {
+                return false;
+            }
+            name = latin_;
+        }
         const auto error = CalculateFirstLevelNumbersForName(name, table_, results_);
         if (error) {
             err_ << WithFullStop(error->Message()) << '\n';
@@ -145,16 +125,27 @@ public:
     }
 
 private:
+    // The name in ASCII letters where the transliterator has an answer, raised, in latin_.
+    // The transliterator is made once, for the first name outside ASCII.
+    bool Transliterate(std::string_view name) {
+        if (!transliterator_) {
+            try {
+                transliterator_ = std::make_unique<Transliterator>();
+            } catch (const std::exception& e) {
+                err_ << "orvane-cli: " << e.what() << '\n';
+                return false;
+            }
+        }
+        latin_ = transliterator_->ToLatin(name);
+        RaiseAsciiLetters(latin_);
+        return true;
+    }
+
     // The name in capitals (ToCapitals, which gives the same for the name raised in place as
     // for the name typed), a piece at a time so that a long name needs no copy of its own.
     void WriteCapitals(std::string_view name) {
-        // Raised, a name of ASCII alone is its own capitals: no copy to make. (Any byte at or
-        // above 0x80 sets the top bit of `bytes`; no branch per byte.)
-        unsigned char bytes = 0;
-        for (const char c : name) {
-            bytes |= static_cast<unsigned char>(c);
-        }
-        if (bytes < 0x80) {
+        // Raised, a name of ASCII alone is its own capitals: no copy to make.
+        if (IsAscii(name)) {
             WriteEscaped(name);
             return;
         }
@@ -178,11 +169,14 @@ private:
 
     std::size_t system_;
     bool json_;
+    bool transliterate_;
     OutputBuffer& out_;
     std::ostream& err_;
     LetterTable table_;
     NameResults results_;
     std::string capitals_;
+    std::unique_ptr<Transliterator> transliterator_;
+    std::string latin_;
     bool written_ = false;
     std::string nameCaption_;
     std::array<std::string, NameResultCaptions.size()> openings_;
@@ -233,17 +227,17 @@ bool WriteBirthdate(std::string_view text, bool json, bool batch, OutputBuffer& 
 
 }  // namespace
 
-int NameOne(std::string name, std::size_t system, bool json, Streams io) {
+int NameOne(std::string name, std::size_t system, bool json, Streams io, bool transliterate) {
     OutputBuffer out(io.out);
-    NameWriter writer(system, json, out, io.err);
+    NameWriter writer(system, json, transliterate, out, io.err);
     RaiseAsciiLetters(name);
     const bool reduced = writer.Write(name, false);
     return Finish(reduced, false, out, io);
 }
 
-int NameLines(std::size_t system, bool json, Streams io) {
+int NameLines(std::size_t system, bool json, Streams io, bool transliterate) {
     OutputBuffer out(io.out);
-    NameWriter writer(system, json, out, io.err);
+    NameWriter writer(system, json, transliterate, out, io.err);
     RaisedInput raised(io.in);
     return ForEachLine({raised, io.out, io.err}, out,
                        [&](std::string_view line) { return writer.Write(line, true); });

@@ -2,13 +2,28 @@
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "commands.h"
+#include "profile.h"
 #include "orvane/version.h"
+
+namespace {
+
+// Several NAME or TEXT arguments make one name, joined with single spaces.
+std::string JoinWords(const std::vector<std::string>& words) {
+    std::string text;
+    for (const auto& word : words) {
+        text += (&word == &words.front() ? "" : " ") + word;
+    }
+    return text;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace orvane::cli;
@@ -41,6 +56,7 @@ int main(int argc, char** argv) {
     }
     std::string systemName = systemIds.front();
     bool nameJson = false;
+    bool transliterate = false;
     std::vector<std::string> words;
     CLI::App* name = app.add_subcommand(
         "name",
@@ -49,7 +65,55 @@ int main(int argc, char** argv) {
     name->add_option("--system", systemName, "Letter values: " + systemChoices)
         ->check(CLI::IsMember(systemIds));
     name->add_flag("--json", nameJson, "One JSON object per name");
+    name->add_flag("--transliterate", transliterate,
+                   "Transliterate a name outside ASCII to the letters A to Z first, as profile "
+                   "does (the window does not)");
     name->add_option("TEXT", words, "The name; read from standard input when absent");
+
+    orvane::cli::ProfileOptions profile;
+    std::string profileSystem = systemIds.front();
+    std::vector<std::string> yIds;
+    for (const auto& y : YRuleNames) {
+        yIds.emplace_back(y.id);
+    }
+    std::string yId = yIds.front();
+    bool noMasters = false;
+    std::string born;
+    std::vector<std::string> profileWords;
+    CLI::App* const profileCommand = app.add_subcommand(
+        "profile",
+        "The core numbers of NAME: expression, soul urge and personality, and with --born the "
+        "life path, birthday and maturity, each with its working; master numbers (11, 22, 33) "
+        "are kept and karmic debt (13, 14, 16, 19) is marked. A name in any script is "
+        "transliterated to the letters A to Z first. Without NAME, each line of standard "
+        "input is a name, or a name, a tab and its date.");
+    profileCommand->add_option("--system", profileSystem, "Letter values: " + systemChoices)
+        ->check(CLI::IsMember(systemIds));
+    profileCommand
+        ->add_option("--y", yId,
+                     "Y as a vowel or a consonant: auto (default: a vowel when neither "
+                     "neighbour in its word is A, E, I, O or U), vowel or consonant")
+        ->check(CLI::IsMember(yIds));
+    profileCommand->add_flag("--no-masters", noMasters, "Reduce 11, 22 and 33 too");
+    profileCommand->add_flag("--reduce-words", profile.rules.reduceWords,
+                             "Reduce each word's total before adding the words");
+    profileCommand
+        ->add_option("--born", born,
+                     "The birth date, YYYY-MM-DD, for names that come without one")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return orvane::ParseDate(text) ? std::string() : DateErrorMessage(text);
+            },
+            "YYYY-MM-DD"));
+    CLI::Option* const profileJson =
+        profileCommand->add_flag("--json", profile.json, "One JSON object per person");
+    profileCommand
+        ->add_flag("--explain", profile.explain,
+                   "Add the table of letters: as typed, as read, their values, vowel or "
+                   "consonant")
+        ->excludes(profileJson);
+    profileCommand->add_option("NAME", profileWords,
+                               "The name; read from standard input when absent");
 
     bool birthdateJson = false;
     std::string digits;
@@ -74,13 +138,23 @@ int main(int argc, char** argv) {
     if (name->parsed()) {
         const std::size_t system = *orvane::FindLetterSystem(systemName);  // checked above
         if (words.empty()) {
-            return NameLines(system, nameJson, io);
+            return NameLines(system, nameJson, io, transliterate);
         }
-        std::string text;
-        for (const auto& word : words) {
-            text += (&word == &words.front() ? "" : " ") + word;
+        return NameOne(JoinWords(words), system, nameJson, io, transliterate);
+    }
+    if (profileCommand->parsed()) {
+        profile.rules.system = *orvane::FindLetterSystem(profileSystem);  // checked above
+        profile.rules.y = std::find_if(YRuleNames.begin(), YRuleNames.end(), [&](const auto& y) {
+                              return y.id == yId;
+                          })->rule;  // checked above
+        profile.rules.keepMasters = !noMasters;
+        if (!born.empty()) {
+            profile.born = orvane::ParseDate(born);
         }
-        return NameOne(text, system, nameJson, io);
+        if (profileWords.empty()) {
+            return ProfileLines(profile, io);
+        }
+        return ProfileOne(JoinWords(profileWords), profile, io);
     }
     // One subcommand is required, so this is "birthdate".
     if (digitsOption->count() == 0) {

@@ -139,6 +139,44 @@ TEST(CliName, BatchReadsLinesWithAnyEndingAndAnyBytes) {
     EXPECT_EQ(RunCli({"name"}, "").out, "");
 }
 
+TEST(CliName, TransliterateReadsLettersOutsideAsciiAsTheirAsciiLetters) {
+    // ZOE DVORAK: 775 and 467212, 19 and 22, 1 and 4; without it, only Z, O, D, V, O and K
+    // count: 14 and 19, 5 and 1, 6.
+    EXPECT_EQ(RunCli({"name", "--json", "--transliterate", "Zo\u00eb", "Dvo\u0159\u00e1k"}).out,
+              R"({"name":"ZOE DVORAK","system":"chaldean","eachLetter":"775 467212 ",)"
+              R"("doubleDigitEachName":" 19 22","singleDigitEachName":" 1 4",)"
+              R"("doubleDigitAllNames":"5","singleDigitFinal":"5"})"
+              "\n");
+    EXPECT_EQ(Lines(RunCli({"name", "Zo\u00eb Dvo\u0159\u00e1k"}).out)[4],
+              "Single Digit Final:                 [6]");
+}
+
+TEST(CliProfile, ArgumentsAndTheirOutput) {
+    const CliRun run = RunCli({"profile", "--born", "1984-12-14", "John", "Smith"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(Lines(run.out)[7], "Maturity    11  8 + 3 = 11 (master)");
+    // Pythagorean, masters reduced: J1 O6 H8 N5 S1 M4 I9 T2 H8, consonants 29 -> 11 -> 2.
+    const CliRun json = RunCli({"profile", "--json", "--system", "pythagorean", "--no-masters",
+                                "--y", "consonant", "John Smith"});
+    EXPECT_EQ(nlohmann::json::parse(json.out)["personality"]["chain"],
+              nlohmann::json({29, 11, 2}));
+}
+
+TEST(CliProfile, BadUsageExitsWithTwo) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"profile", "--y", "sometimes", "Ann"},
+             {"profile", "--born", "1984-13-01", "Ann"},
+             {"profile", "--json", "--explain", "Ann"},
+         }) {
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.status, 2) << args[1];
+        EXPECT_NE(run.err, "") << args[1];
+    }
+    EXPECT_NE(RunCli({"profile", "--born", "1984-13-01", "Ann"})
+                  .err.find("'1984-13-01' is not a date of the form YYYY-MM-DD."),
+              std::string::npos);
+}
+
 TEST(CliBirthdate, ReducesArgumentAndLines) {
     EXPECT_EQ(RunCli({"birthdate", "12141984"}).out, "30 / 3\n");
     EXPECT_EQ(RunCli({"birthdate", "09291989"}).out, "47 / 11 / 2\n");

@@ -45,6 +45,16 @@ bool IsContinuationByte(char byte) {
 
 }  // namespace
 
+bool IsAscii(std::string_view text) {
+    // Without a branch per byte, so that the compiler can look at many bytes at once: any byte
+    // at or above 0x80 sets the top bit.
+    unsigned char bytes = 0;
+    for (const char c : text) {
+        bytes |= static_cast<unsigned char>(c);
+    }
+    return bytes < 0x80;
+}
+
 std::string_view CharacterAt(std::string_view text, std::size_t position) {
     if (position >= text.size()) {
         return {};

@@ -8,6 +8,9 @@
 
 namespace orvane {
 
+// Whether every byte of the text is ASCII (below 0x80).
+bool IsAscii(std::string_view text);
+
 // The character that starts at byte `position`: the whole UTF-8 sequence when a well-formed
 // one starts there, otherwise the single byte.
 std::string_view CharacterAt(std::string_view text, std::size_t position);

@@ -1,0 +1,41 @@
+// Orvane: the companion's profile command: the core numbers of a person, from the name (in any
+// script) and, when known, the birth date.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "commands.h"
+#include "orvane/core_numbers.h"
+
+namespace orvane::cli {
+
+// How --y names each rule, the default first.
+struct YRuleName {
+    std::string_view id;
+    YRule rule;
+};
+inline constexpr std::array<YRuleName, 3> YRuleNames{{
+    {"auto", YRule::Auto},
+    {"vowel", YRule::Vowel},
+    {"consonant", YRule::Consonant},
+}};
+
+struct ProfileOptions {
+    NameRules rules;
+    std::optional<Date> born;  // for names given without a date of their own
+    bool json = false;
+    bool explain = false;  // the letter-by-letter table, in the human form
+};
+
+// What a date that is no date is told: "'<text>' is not a date of the form YYYY-MM-DD."
+std::string DateErrorMessage(std::string_view text);
+
+// The profile of one name (single) or of every line of `in` (batch): a line holds a name, or a
+// name, a tab and its date.
+int ProfileOne(const std::string& name, const ProfileOptions& options, Streams io);
+int ProfileLines(const ProfileOptions& options, Streams io);
+
+}  // namespace orvane::cli

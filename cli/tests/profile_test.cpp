@@ -1,0 +1,162 @@
+// The profile command in-process: its JSON and human forms, worked out by hand from the letter
+// values (Chaldean A1 B2 C3 D4 E5 F8 G3 H5 I1 J1 K2 L3 M4 N5 O7 P8 Q1 R2 S3 T4 U6 V6 W6 X5 Y1
+// Z7), dates given and wrong, names outside ASCII, and the letter-by-letter table.
+#include "profile.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace orvane::cli {
+namespace {
+
+struct ProfileRun {
+    int status;
+    std::string out, err;
+};
+
+ProfileRun Profile(const std::string& input, const ProfileOptions& options) {
+    TextInput in(input);
+    TextOutput out;
+    std::ostringstream err;
+    const int status = ProfileLines(options, {in, out, err});
+    return {status, out.text, err.str()};
+}
+
+ProfileOptions Options(bool json) {
+    ProfileOptions options;
+    options.json = json;
+    return options;
+}
+
+TEST(Profile, JsonHasEveryNumberWithItsChainAndTheKarmicDebts) {
+    // JOHN 1+7+5+5 = 18, SMITH 3+4+1+4+5 = 17: expression 35 -> 8, soul urge O7 I1 = 8,
+    // personality 27 -> 9. 1984-12-14: 12 -> 3, 14 -> 5, 1984 -> 22, 30 -> 3; birthday 14 -> 5
+    // (karmic debt); maturity 8 + 3 = 11, a master number.
+    const ProfileRun run = Profile("John Smith\t1984-12-14\n", Options(true));
+    EXPECT_EQ(run.status, ExitOk);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              R"({"name":"John Smith","letters":"JOHN SMITH","ignored":"","system":"chaldean",)"
+              R"("expression":{"value":8,"chain":[35,8]},"soulUrge":{"value":8,"chain":[8]},)"
+              R"("personality":{"value":9,"chain":[27,9]},)"
+              R"("lifePath":{"value":3,"chain":[30,3],)"
+              R"("parts":{"month":[12,3],"day":[14,5],"year":[1984,22]}},)"
+              R"("birthday":{"value":5,"chain":[14,5]},"maturity":{"value":11,"chain":[11]},)"
+              R"("karmicDebt":[{"number":"birthday","value":14}]})"
+              "\n");
+}
+
+TEST(Profile, BatchLinesTakeTheirOwnDateTheDefaultOrNoneAndReportBadDates) {
+    ProfileOptions options = Options(true);
+    options.born = Date{2000, 7, 7};  // 7, 7, 2000 -> 2: life path 16 -> 7, karmic debt
+    const ProfileRun run = Profile(
+        "Zo\u00eb Dvo\u0159\u00e1k\n"   // the default date; transliterated: ZOE DVORAK
+        "O'Neil-Smith\t1984-02-30\n"    // no such date
+        "Ann\t\n"                       // a tab and no date
+        "Lynn\t1989-09-29\r\n",         // its own date
+        options);
+    EXPECT_EQ(run.status, ExitFailed);  // the other lines are still answered
+    std::istringstream lines(run.out);
+    std::vector<nlohmann::json> json;
+    for (std::string line; std::getline(lines, line);) {
+        json.push_back(nlohmann::json::parse(line));
+    }
+    ASSERT_EQ(json.size(), 4u);
+
+    // ZOE 7+7+5 = 19, DVORAK 4+6+7+2+1+2 = 22: 41 -> 5; vowels O7 E5 O7 A1 = 20 -> 2.
+    EXPECT_EQ(json[0]["name"], "Zo\u00eb Dvo\u0159\u00e1k");
+    EXPECT_EQ(json[0]["letters"], "ZOE DVORAK");
+    EXPECT_EQ(json[0]["expression"]["chain"], nlohmann::json({41, 5}));
+    EXPECT_EQ(json[0]["soulUrge"]["chain"], nlohmann::json({20, 2}));
+    EXPECT_EQ(json[0]["personality"]["chain"], nlohmann::json({21, 3}));
+    EXPECT_EQ(json[0]["lifePath"]["chain"], nlohmann::json({16, 7}));
+    EXPECT_EQ(json[0]["maturity"]["chain"], nlohmann::json({12, 3}));  // 5 + 7
+    EXPECT_EQ(json[0]["karmicDebt"],
+              nlohmann::json::parse(R"([{"number":"lifePath","value":16}])"));
+
+    EXPECT_EQ(json[1], nlohmann::json::parse(
+                           R"({"name":"O'Neil-Smith",)"
+                           R"("error":"'1984-02-30' is not a date of the form YYYY-MM-DD."})"));
+    EXPECT_EQ(json[2]["error"], "'' is not a date of the form YYYY-MM-DD.");
+    // LYNN: L3 Y1 N5 N5 = 14, the Y a vowel; 9, 29 -> 11, 1989 -> 27 -> 9: 29 -> 11; maturity
+    // 5 + 11 = 16: three karmic debts, in the order of the numbers.
+    EXPECT_EQ(json[3]["expression"]["chain"], nlohmann::json({14, 5}));
+    EXPECT_EQ(json[3]["soulUrge"]["chain"], nlohmann::json({1}));
+    EXPECT_EQ(json[3]["personality"]["chain"], nlohmann::json({13, 4}));
+    EXPECT_EQ(json[3]["lifePath"]["chain"], nlohmann::json({29, 11}));
+    EXPECT_EQ(json[3]["maturity"]["chain"], nlohmann::json({16, 7}));
+    EXPECT_EQ(json[3]["karmicDebt"], nlohmann::json::parse(R"([{"number":"expression","value":14},)"
+                                                           R"({"number":"personality","value":13},)"
+                                                           R"({"number":"maturity","value":16}])"));
+
+    EXPECT_EQ(run.err,
+              "O'Neil-Smith: '1984-02-30' is not a date of the form YYYY-MM-DD.\n"
+              "Ann: '' is not a date of the form YYYY-MM-DD.\n");
+}
+
+TEST(Profile, WithoutADateTheDateNumbersAreAbsent) {
+    const ProfileRun run = Profile("\xff Ann \n", Options(true));
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_FALSE(json.contains("lifePath"));
+    EXPECT_FALSE(json.contains("birthday"));
+    EXPECT_FALSE(json.contains("maturity"));
+    EXPECT_EQ(json["karmicDebt"], nlohmann::json::array());
+    EXPECT_EQ(json["letters"], "ANN");
+}
+
+TEST(Profile, HumanFormShowsEachNumberWithItsWorking) {
+    ProfileOptions options = Options(false);
+    options.born = Date{1984, 12, 14};
+    EXPECT_EQ(Profile("John Smith\n", options).out,
+              "Name        John Smith\n"
+              "Letters     JOHN SMITH\n"
+              "Expression  8   35 \u2192 8\n"
+              "Soul urge   8   8\n"
+              "Personality 9   27 \u2192 9\n"
+              "Life path   3   12 \u2192 3, 14 \u2192 5, 1984 \u2192 22; 3 + 5 + 22 = 30 \u2192 3\n"
+              "Birthday    5   14 \u2192 5 (karmic debt 14)\n"
+              "Maturity    11  8 + 3 = 11 (master)\n");
+
+    // Each word reduced first. The karmic debts of SMITH's consonants (16) and ONEIL's vowels
+    // (13) are the words', not the numbers': a number's chain starts with the sum of its words.
+    options.born.reset();
+    options.rules.reduceWords = true;
+    EXPECT_EQ(Profile("John Smith\nO'Neil\n", options).out,
+              "Name        John Smith\n"
+              "Letters     JOHN SMITH\n"
+              "Expression  8   JOHN 18 \u2192 9, SMITH 17 \u2192 8; 9 + 8 = 17 \u2192 8\n"
+              "Soul urge   8   JOHN 7, SMITH 1; 7 + 1 = 8\n"
+              "Personality 9   JOHN 11, SMITH 16 \u2192 7; 11 + 7 = 18 \u2192 9\n"
+              "\n"
+              "Name        O'Neil\n"
+              "Letters     ONEIL\n"
+              "Ignored     '\n"
+              "Expression  3   ONEIL 21 \u2192 3\n"
+              "Soul urge   4   ONEIL 13 \u2192 4\n"
+              "Personality 8   ONEIL 8\n");
+}
+
+TEST(Profile, ExplainTableShowsEachLetterAsTypedAndAsRead) {
+    ProfileOptions options = Options(false);
+    options.explain = true;
+    // ZOE 7+7+5 and AE 1+5 make 25; the vowels O7 E5 A1 E5 18. The Æ spreads into two letters.
+    EXPECT_EQ(Profile("Zo\u00eb \u00c6\n", options).out,
+              "Name        Zo\u00eb \u00c6\n"
+              "Letters     ZOE AE\n"
+              "Expression  7   25 \u2192 7\n"
+              "Soul urge   9   18 \u2192 9\n"
+              "Personality 7   7\n"
+              "\n"
+              "Typed  Letter  Value  Kind\n"
+              "Z      Z       7      consonant\n"
+              "o      O       7      vowel\n"
+              "\u00eb      E       5      vowel\n"
+              "\u00c6      A       1      vowel\n"
+              "       E       5      vowel\n");
+}
+
+}  // namespace
+}  // namespace orvane::cli
