@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <charconv>
 #include <cstring>
 
@@ -47,7 +48,7 @@ void OutputBuffer::AppendPastTheEnd(std::string_view bytes) {
     size_ = bytes.size();
 }
 
-void OutputBuffer::AppendDecimal(std::int64_t n) {
+void OutputBuffer::AppendLargerDecimal(std::int64_t n) {
     char digits[20];
     const auto end = std::to_chars(std::begin(digits), std::end(digits), n).ptr;
     Append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
@@ -99,6 +100,23 @@ void OutputBuffer::AppendJsonText(std::string_view text) {
         run = i;
     }
     Append(text.substr(run));
+}
+
+OutputBuffer::Room OutputBuffer::MakeRoom(std::size_t bytes) {
+    assert(bytes <= capacity_);
+    if (bytes > capacity_ - size_) {
+        Flush();
+    }
+    return Room(buffer_.get() + size_);
+}
+
+void OutputBuffer::Commit(const Room& room) {
+    size_ = static_cast<std::size_t>(room.at_ - buffer_.get());
+    assert(size_ <= capacity_);
+}
+
+void OutputBuffer::Room::PutLargerDecimal(std::int64_t n) {
+    at_ = std::to_chars(at_, at_ + 20, n).ptr;  // 20 characters hold every 64-bit integer
 }
 
 void OutputBuffer::AppendJsonString(std::string_view text) {

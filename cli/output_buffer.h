@@ -36,7 +36,17 @@ public:
         }
         buffer_[size_++] = c;
     }
-    void AppendDecimal(std::int64_t n);
+    // Numbers below 100, most of those the commands write, without a call.
+    void AppendDecimal(std::int64_t n) {
+        if (n >= 0 && n < 10) {
+            Append(static_cast<char>('0' + n));
+        } else if (n >= 10 && n < 100) {
+            Append(static_cast<char>('0' + n / 10));
+            Append(static_cast<char>('0' + n % 10));
+        } else {
+            AppendLargerDecimal(n);
+        }
+    }
 
     // `text` as the inside of a JSON string: '"', '\' and the control characters escaped as
     // the shortest JSON escape ("\n", "\u001f"), well-formed UTF-8 as it is, and each ill-formed
@@ -45,12 +55,43 @@ public:
     // A JSON string of `text`: AppendJsonText between quotes.
     void AppendJsonString(std::string_view text);
 
+    // Room made ahead for a run of small pieces whose total length is known to be at most
+    // `bytes` (at most the buffer's capacity), written through a pointer that the compiler can
+    // keep in a register: Append must store the buffer's size after every piece, since any byte
+    // it writes could be that size. Commit takes the pieces in.
+    class Room {
+    public:
+        void Put(std::string_view bytes) {
+            std::memcpy(at_, bytes.data(), bytes.size());
+            at_ += bytes.size();
+        }
+        void Put(char c) { *at_++ = c; }
+        void PutDecimal(std::int64_t n) {
+            if (n >= 0 && n < 100) {  // most numbers: without a call
+                *at_ = static_cast<char>('0' + n / 10);
+                at_ += n >= 10;
+                *at_++ = static_cast<char>('0' + n % 10);
+            } else {
+                PutLargerDecimal(n);
+            }
+        }
+
+    private:
+        friend class OutputBuffer;
+        explicit Room(char* at) : at_(at) {}
+        void PutLargerDecimal(std::int64_t n);
+        char* at_;
+    };
+    Room MakeRoom(std::size_t bytes);
+    void Commit(const Room& room);
+
     // Writes out what is held. False once any write has failed.
     bool Flush();
     bool Failed() const { return failed_; }
 
 private:
     void AppendPastTheEnd(std::string_view bytes);
+    void AppendLargerDecimal(std::int64_t n);
 
     Output& output_;
     std::size_t capacity_;

@@ -49,7 +49,6 @@ void PadTo(std::string& text, std::size_t columns) {
 
 // Everything worked out for one person.
 struct Profile {
-    std::string latin;  // the name in ASCII where the transliterator has an answer
     NameWords words;
     NameNumbers names;
     std::optional<LifePath> lifePath;
@@ -112,16 +111,16 @@ public:
 
 private:
     bool Work(std::string_view name, const std::optional<Date>& date) {
-        if (IsAscii(name)) {
-            profile_.latin.assign(name);
-        } else {
+        std::string_view latin = name;
+        if (!IsAscii(name)) {
             Transliterator* transliterator = TransliteratorOnce();
             if (!transliterator) {
                 return false;
             }
-            profile_.latin = transliterator->ToLatin(name);
+            transliterated_ = transliterator->ToLatin(name);
+            latin = transliterated_;
         }
-        profile_.words = SplitWords(profile_.latin);
+        SplitWords(latin, profile_.words);
         profile_.names = CalculateNameNumbers(profile_.words, options_.rules);
         const bool masters = options_.rules.keepMasters;
         profile_.lifePath.reset();
@@ -158,22 +157,19 @@ private:
         return false;
     }
 
-    void WriteChain(const Chain& chain) {
-        out_.Append('[');
+    // The numbers of a profile and its karmic debts, the end of its JSON line: short, and
+    // bounded (NumbersRoom), so written into room made ahead.
+    static constexpr std::size_t NumbersRoom = 2048;
+
+    static void PutChain(OutputBuffer::Room& room, const Chain& chain) {
+        room.Put('[');
         for (std::size_t i = 0; i < chain.size(); ++i) {
             if (i > 0) {
-                out_.Append(',');
+                room.Put(',');
             }
-            out_.AppendDecimal(chain[i]);
+            room.PutDecimal(chain[i]);
         }
-        out_.Append(']');
-    }
-
-    void WriteNumber(const Chain& chain) {
-        out_.Append("{\"value\":");
-        out_.AppendDecimal(chain.back());
-        out_.Append(",\"chain\":");
-        WriteChain(chain);
+        room.Put(']');
     }
 
     void WriteJson(std::string_view name) {
@@ -186,45 +182,50 @@ private:
         }
         out_.Append("\",\"ignored\":");
         out_.AppendJsonString(profile_.words.ignored);
-        out_.Append(",\"system\":\"");
-        out_.Append(LetterSystems[options_.rules.system].id);
-        out_.Append("\"");
+
+        OutputBuffer::Room room = out_.MakeRoom(NumbersRoom);
+        room.Put(",\"system\":\"");
+        room.Put(LetterSystems[options_.rules.system].id);
+        room.Put('"');
         const auto chains = profile_.Chains();
         for (std::size_t i = 0; i < NumberNames.size(); ++i) {
             if (!chains[i]) {
                 continue;
             }
-            out_.Append(",\"");
-            out_.Append(NumberNames[i].key);
-            out_.Append("\":");
-            WriteNumber(*chains[i]);
+            room.Put(",\"");
+            room.Put(NumberNames[i].key);
+            room.Put("\":{\"value\":");
+            room.PutDecimal(chains[i]->back());
+            room.Put(",\"chain\":");
+            PutChain(room, *chains[i]);
             if (i == LifePathIndex) {
-                out_.Append(",\"parts\":{\"month\":");
-                WriteChain(profile_.lifePath->month);
-                out_.Append(",\"day\":");
-                WriteChain(profile_.lifePath->day);
-                out_.Append(",\"year\":");
-                WriteChain(profile_.lifePath->year);
-                out_.Append("}");
+                room.Put(",\"parts\":{\"month\":");
+                PutChain(room, profile_.lifePath->month);
+                room.Put(",\"day\":");
+                PutChain(room, profile_.lifePath->day);
+                room.Put(",\"year\":");
+                PutChain(room, profile_.lifePath->year);
+                room.Put('}');
             }
-            out_.Append("}");
+            room.Put('}');
         }
-        out_.Append(",\"karmicDebt\":[");
+        room.Put(",\"karmicDebt\":[");
         bool first = true;
         for (std::size_t i = 0; i < NumberNames.size(); ++i) {
             if (!chains[i]) {
                 continue;
             }
-            for (const std::int64_t debt : KarmicDebtsIn(*chains[i])) {
-                out_.Append(first ? "{\"number\":\"" : ",{\"number\":\"");
+            if (const auto debt = KarmicDebtIn(*chains[i])) {
+                room.Put(first ? "{\"number\":\"" : ",{\"number\":\"");
                 first = false;
-                out_.Append(NumberNames[i].key);
-                out_.Append("\",\"value\":");
-                out_.AppendDecimal(debt);
-                out_.Append("}");
+                room.Put(NumberNames[i].key);
+                room.Put("\",\"value\":");
+                room.PutDecimal(*debt);
+                room.Put('}');
             }
         }
-        out_.Append("]}\n");
+        room.Put("]}\n");
+        out_.Commit(room);
     }
 
     // The working of a name number: its chain, or with words reduced first each word's.
@@ -299,8 +300,8 @@ private:
             const Chain& chain = *chains[i];
             std::string working = Working(i);
             std::string marks = IsMasterNumber(chain.back()) ? "master" : "";
-            for (const std::int64_t debt : KarmicDebtsIn(chain)) {
-                marks += (marks.empty() ? "" : ", ") + ("karmic debt " + std::to_string(debt));
+            if (const auto debt = KarmicDebtIn(chain)) {
+                marks += (marks.empty() ? "" : ", ") + ("karmic debt " + std::to_string(*debt));
             }
             if (!marks.empty()) {
                 working += " (" + marks + ")";
@@ -361,6 +362,7 @@ private:
     std::ostream& err_;
     std::unique_ptr<Transliterator> transliterator_;
     std::string transliterationFailure_;
+    std::string transliterated_;  // the name in ASCII where the transliterator has an answer
     Profile profile_;
     bool written_ = false;
 };

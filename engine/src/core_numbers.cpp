@@ -18,33 +18,29 @@ bool IsPlainVowel(char letter) {
     return letter == 'A' || letter == 'E' || letter == 'I' || letter == 'O' || letter == 'U';
 }
 
-// Adds up the values of the letters of one kind (vowels, consonants or both) of a word.
-template <class Counts>
-std::int64_t WordTotal(std::string_view word, std::size_t system, YRule y, Counts counts) {
-    std::int64_t total = 0;
+// The totals of a word's letters: all of them, the vowels and the consonants.
+struct Totals {
+    std::int64_t all = 0, vowels = 0, consonants = 0;
+};
+
+Totals WordTotals(std::string_view word, const NameRules& rules) {
+    Totals totals;
     for (std::size_t i = 0; i < word.size(); ++i) {
-        if (counts(IsVowel(word, i, y))) {
-            total += LetterValue(system, word[i]);
-        }
+        const int value = LetterValue(rules.system, word[i]);
+        totals.all += value;
+        (IsVowel(word, i, rules.y) ? totals.vowels : totals.consonants) += value;
     }
-    return total;
+    return totals;
 }
 
-template <class Counts>
-NameNumber Calculate(const NameWords& name, const NameRules& rules, Counts counts) {
-    NameNumber number;
-    std::int64_t sum = 0;
-    for (const std::string& word : name.words) {
-        const std::int64_t total = WordTotal(word, rules.system, rules.y, counts);
-        if (rules.reduceWords) {
-            number.words.push_back(Reduce(total, rules.keepMasters));
-            sum += number.words.back().back();
-        } else {
-            sum += total;
-        }
+// Adds a word's total to a name number: as it is, or reduced first.
+void AddWord(NameNumber& number, std::int64_t& sum, std::int64_t total, const NameRules& rules) {
+    if (rules.reduceWords) {
+        number.words.push_back(Reduce(total, rules.keepMasters));
+        sum += number.words.back().back();
+    } else {
+        sum += total;
     }
-    number.chain = Reduce(sum, rules.keepMasters);
-    return number;
 }
 
 bool IsLeapYear(int year) {
@@ -68,46 +64,42 @@ Chain Reduce(std::int64_t n, bool keepMasters) {
     return chain;
 }
 
-bool IsMasterNumber(std::int64_t n) {
-    return std::find(MasterNumbers.begin(), MasterNumbers.end(), n) != MasterNumbers.end();
-}
-
-std::vector<std::int64_t> KarmicDebtsIn(const Chain& chain) {
-    std::vector<std::int64_t> debts;
-    for (const std::int64_t n : chain) {
-        if (std::find(KarmicDebtNumbers.begin(), KarmicDebtNumbers.end(), n) !=
-            KarmicDebtNumbers.end()) {
-            debts.push_back(n);
-        }
-    }
-    return debts;
-}
-
 NameWords SplitWords(std::string_view name) {
-    NameWords result;
-    std::string word;
-    const auto endWord = [&] {
-        if (!word.empty()) {
-            result.words.push_back(std::move(word));
-            word.clear();
+    NameWords words;
+    SplitWords(name, words);
+    return words;
+}
+
+void SplitWords(std::string_view name, NameWords& result) {
+    // The words already there are written over, so that their strings keep their memory.
+    std::size_t count = 0;
+    bool inWord = false;
+    result.ignored.clear();
+    const auto letter = [&](char capital) {
+        if (!inWord) {
+            if (count == result.words.size()) {
+                result.words.emplace_back();
+            }
+            result.words[count++].clear();
+            inWord = true;
         }
+        result.words[count - 1] += capital;
     };
     for (const char c : name) {
         if (c >= 'a' && c <= 'z') {
-            word += static_cast<char>(c - 'a' + 'A');
+            letter(static_cast<char>(c - 'a' + 'A'));
         } else if (c >= 'A' && c <= 'Z') {
-            word += c;
+            letter(c);
         } else if (IsAsciiWhitespace(c)) {
-            endWord();
+            inWord = false;
         } else {
             result.ignored += c;  // every byte of a character outside ASCII, so it stays whole
             if (c == '-') {
-                endWord();
+                inWord = false;
             }
         }
     }
-    endWord();
-    return result;
+    result.words.resize(count);
 }
 
 bool IsVowel(std::string_view word, std::size_t position, YRule y) {
@@ -129,11 +121,18 @@ bool IsVowel(std::string_view word, std::size_t position, YRule y) {
 }
 
 NameNumbers CalculateNameNumbers(const NameWords& name, const NameRules& rules) {
-    return {
-        Calculate(name, rules, [](bool) { return true; }),
-        Calculate(name, rules, [](bool vowel) { return vowel; }),
-        Calculate(name, rules, [](bool vowel) { return !vowel; }),
-    };
+    NameNumbers numbers;
+    Totals sums;
+    for (const std::string& word : name.words) {
+        const Totals totals = WordTotals(word, rules);
+        AddWord(numbers.expression, sums.all, totals.all, rules);
+        AddWord(numbers.soulUrge, sums.vowels, totals.vowels, rules);
+        AddWord(numbers.personality, sums.consonants, totals.consonants, rules);
+    }
+    numbers.expression.chain = Reduce(sums.all, rules.keepMasters);
+    numbers.soulUrge.chain = Reduce(sums.vowels, rules.keepMasters);
+    numbers.personality.chain = Reduce(sums.consonants, rules.keepMasters);
+    return numbers;
 }
 
 std::optional<Date> ParseDate(std::string_view text) {

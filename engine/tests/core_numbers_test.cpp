@@ -34,13 +34,18 @@ TEST(Reduce, KeepsTheWorkingAndTheMasterNumbers) {
     }
 }
 
-TEST(KarmicDebtsIn, FindsThirteenFourteenSixteenAndNineteen) {
-    EXPECT_EQ(KarmicDebtsIn({58, 13, 4}), (std::vector<std::int64_t>{13}));
-    EXPECT_EQ(KarmicDebtsIn({199, 19, 10, 1}), (std::vector<std::int64_t>{19}));
-    EXPECT_EQ(KarmicDebtsIn({14, 5}), (std::vector<std::int64_t>{14}));
-    EXPECT_EQ(KarmicDebtsIn({16, 7}), (std::vector<std::int64_t>{16}));
-    EXPECT_EQ(KarmicDebtsIn({17, 8}), (std::vector<std::int64_t>{}));
-    EXPECT_EQ(KarmicDebtsIn({1984, 22}), (std::vector<std::int64_t>{}));
+TEST(KarmicDebtIn, FindsThirteenFourteenSixteenAndNineteen) {
+    EXPECT_EQ(KarmicDebtIn({58, 13, 4}), 13);
+    EXPECT_EQ(KarmicDebtIn({199, 19, 10, 1}), 19);
+    EXPECT_EQ(KarmicDebtIn({14, 5}), 14);
+    EXPECT_EQ(KarmicDebtIn({16, 7}), 16);
+    EXPECT_EQ(KarmicDebtIn({17, 8}), std::nullopt);
+    EXPECT_EQ(KarmicDebtIn({1984, 22}), std::nullopt);
+}
+
+TEST(Reduce, TheLargestTotalsFitInFourNumbers) {
+    EXPECT_EQ(Reduce(8'999'999'999'999'999'999, false), (Chain{8'999'999'999'999'999'999, 170, 8}));
+    EXPECT_EQ(Reduce(6'999'999'999'999'999'999, false), (Chain{6'999'999'999'999'999'999, 168, 15, 6}));
 }
 
 TEST(SplitWords, SeparatesAtWhitespaceAndHyphensAndDropsTheRest) {
