@@ -356,7 +356,7 @@ int Bench(const fs::path& dir) {
         "orvane-cli against the floor (reading the same lines, writing as many bytes),\n"
         "medians of %d runs each, output to /dev/null; names average %.1f bytes a line\n\n",
         runs, static_cast<double>(inputs.names.bytes) / NameCount);
-    std::printf("%-38s %9s %9s %7s %8s %8s  %s\n", "case", "CLI ms", "floor ms", "ratio", "out MB",
+    std::printf("%-48s %9s %9s %7s %8s %8s  %s\n", "case", "CLI ms", "floor ms", "ratio", "out MB",
                 "peak MB", "goal");
 
     std::vector<Measured> measured;
@@ -383,7 +383,7 @@ int Bench(const fs::path& dir) {
                 missed.push_back(Label(c, inputs) + ": " + text);
             }
         }
-        std::printf("%-38s %9.1f %9.1f %7.2f %8.1f %8.1f  %s\n", Label(c, inputs).c_str(), m.cliMs,
+        std::printf("%-48s %9.1f %9.1f %7.2f %8.1f %8.1f  %s\n", Label(c, inputs).c_str(), m.cliMs,
                     m.floorMs, ratio, static_cast<double>(m.outputBytes) / Mb, m.peakMb,
                     goal.c_str());
         std::fflush(stdout);
