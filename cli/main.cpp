@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     CLI::App app{
         "Orvane's command-line companion: the numerology of names and birthdates, with the same "
         "results as the Orvane window.\n"
-        "Without TEXT or DIGITS, each line of standard input (LF or CR LF) is one input and "
+        "Without TEXT, DIGITS or NAME, each line of standard input (LF or CR LF) is one input and "
         "gets one result.\n"
         "Exit status: 0 when all went well, 1 when an input could not be reduced or reading or "
         "writing failed, 2 on bad usage.",
