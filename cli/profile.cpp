@@ -176,10 +176,7 @@ private:
         out_.Append("{\"name\":");
         out_.AppendJsonString(name);
         out_.Append(",\"letters\":\"");
-        for (std::size_t i = 0; i < profile_.words.words.size(); ++i) {
-            out_.Append(i > 0 ? " " : "");
-            out_.Append(profile_.words.words[i]);
-        }
+        out_.Append(profile_.words.letters);  // A to Z and spaces: nothing to escape
         out_.Append("\",\"ignored\":");
         out_.AppendJsonString(profile_.words.ignored);
 
@@ -235,8 +232,9 @@ private:
         }
         std::string text;
         std::vector<std::int64_t> terms;
+        const std::vector<std::string_view> words = profile_.words.Words();
         for (std::size_t i = 0; i < number.words.size(); ++i) {
-            text += (i > 0 ? ", " : "") + profile_.words.words[i] + " " +
+            text += (i > 0 ? ", " : "") + std::string(words[i]) + " " +
                     ChainText(number.words[i]);
             terms.push_back(number.words[i].back());
         }
@@ -283,12 +281,8 @@ private:
             out_.Append('\n');
         }
         written_ = true;
-        std::string letters;
-        for (const std::string& word : profile_.words.words) {
-            letters += (letters.empty() ? "" : " ") + word;
-        }
         WriteLine("Name", name, "");
-        WriteLine("Letters", letters, "");
+        WriteLine("Letters", profile_.words.letters, "");
         if (!profile_.words.ignored.empty()) {
             WriteLine("Ignored", profile_.words.ignored, "");
         }
@@ -329,7 +323,7 @@ private:
         // The letters come in the order of the words, so each letter of a character's latin
         // is the next letter of the words.
         std::size_t word = 0, position = 0;
-        const auto& words = profile_.words.words;
+        const std::vector<std::string_view> words = profile_.words.Words();
         for (const TransliteratedCharacter& character : characters) {
             bool first = true;
             for (const char c : character.latin) {
@@ -337,7 +331,7 @@ private:
                 if (!letter) {
                     continue;
                 }
-                const std::string& current = words[word];
+                const std::string_view current = words[word];
                 const char capital = current[position];
                 std::string row = first ? character.typed : "";
                 PadTo(row, 7);

@@ -71,35 +71,40 @@ NameWords SplitWords(std::string_view name) {
 }
 
 void SplitWords(std::string_view name, NameWords& result) {
-    // The words already there are written over, so that their strings keep their memory.
-    std::size_t count = 0;
-    bool inWord = false;
+    // The letters are never more than the name's bytes: each letter comes from one byte, and
+    // each space between two words from at least one.
+    result.letters.resize(name.size());
     result.ignored.clear();
-    const auto letter = [&](char capital) {
-        if (!inWord) {
-            if (count == result.words.size()) {
-                result.words.emplace_back();
-            }
-            result.words[count++].clear();
-            inWord = true;
-        }
-        result.words[count - 1] += capital;
-    };
+    char* const start = result.letters.data();
+    char* out = start;
+    bool wordEnded = false;
     for (const char c : name) {
-        if (c >= 'a' && c <= 'z') {
-            letter(static_cast<char>(c - 'a' + 'A'));
-        } else if (c >= 'A' && c <= 'Z') {
-            letter(c);
+        const char capital = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        if (capital >= 'A' && capital <= 'Z') {
+            if (wordEnded && out != start) {
+                *out++ = ' ';
+            }
+            wordEnded = false;
+            *out++ = capital;
         } else if (IsAsciiWhitespace(c)) {
-            inWord = false;
+            wordEnded = true;
         } else {
             result.ignored += c;  // every byte of a character outside ASCII, so it stays whole
-            if (c == '-') {
-                inWord = false;
-            }
+            wordEnded = wordEnded || c == '-';
         }
     }
-    result.words.resize(count);
+    result.letters.resize(static_cast<std::size_t>(out - start));
+}
+
+std::vector<std::string_view> NameWords::Words() const {
+    std::vector<std::string_view> words;
+    std::string_view rest = letters;
+    while (!rest.empty()) {
+        const std::size_t space = std::min(rest.find(' '), rest.size());
+        words.push_back(rest.substr(0, space));
+        rest.remove_prefix(std::min(space + 1, rest.size()));
+    }
+    return words;
 }
 
 bool IsVowel(std::string_view word, std::size_t position, YRule y) {
@@ -123,8 +128,11 @@ bool IsVowel(std::string_view word, std::size_t position, YRule y) {
 NameNumbers CalculateNameNumbers(const NameWords& name, const NameRules& rules) {
     NameNumbers numbers;
     Totals sums;
-    for (const std::string& word : name.words) {
-        const Totals totals = WordTotals(word, rules);
+    std::string_view rest = name.letters;
+    while (!rest.empty()) {
+        const std::size_t space = std::min(rest.find(' '), rest.size());
+        const Totals totals = WordTotals(rest.substr(0, space), rules);
+        rest.remove_prefix(std::min(space + 1, rest.size()));
         AddWord(numbers.expression, sums.all, totals.all, rules);
         AddWord(numbers.soulUrge, sums.vowels, totals.vowels, rules);
         AddWord(numbers.personality, sums.consonants, totals.consonants, rules);

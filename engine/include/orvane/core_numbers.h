@@ -86,8 +86,11 @@ inline std::optional<std::int64_t> KarmicDebtIn(const Chain& chain) {
 // apostrophe, a full stop, a digit, anything outside ASCII) is dropped, so O'NEIL is the one
 // word ONEIL and MARY-ANN the two words MARY and ANN.
 struct NameWords {
-    std::vector<std::string> words;  // A to Z only, none empty
+    std::string letters;  // the words, of A to Z only, joined by single spaces
     std::string ignored;  // every character that is neither a letter nor whitespace, in order
+
+    // The words, each a view into `letters`.
+    std::vector<std::string_view> Words() const;
 };
 NameWords SplitWords(std::string_view name);
 // The same into `words`, whose memory is used again: one after another, many names need none.
