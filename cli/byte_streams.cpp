@@ -1,16 +1,16 @@
 #include "byte_streams.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "platform.h"
 
 namespace orvane::cli {
 
 std::optional<std::size_t> FileInput::ReadSome(char* buffer, std::size_t size) {
     for (;;) {
-        const ssize_t count = ::read(descriptor_, buffer, size);
+        const long count = ReadDescriptor(descriptor_, buffer, size);
         if (count >= 0) {
             return static_cast<std::size_t>(count);
         }
@@ -27,7 +27,7 @@ std::string FileInput::FailureText() const {
 
 bool FileOutput::Write(std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t count = ::write(descriptor_, bytes.data(), bytes.size());
+        const long count = WriteDescriptor(descriptor_, bytes.data(), bytes.size());
         if (count < 0) {
             if (errno == EINTR) {
                 continue;

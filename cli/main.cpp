@@ -1,14 +1,12 @@
 // orvane-cli: the numerology of names and birthdates on the command line.
 #include <CLI/CLI.hpp>
-#include <unistd.h>
-
 #include <algorithm>
-#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "commands.h"
+#include "platform.h"
 #include "profile.h"
 #include "orvane/version.h"
 
@@ -27,9 +25,7 @@ std::string JoinWords(const std::vector<std::string>& words) {
 
 int main(int argc, char** argv) {
     using namespace orvane::cli;
-    // A reader that goes away (`orvane-cli ... | head -1`) makes writes fail instead of killing
-    // the process; the commands then stop with a non-zero status.
-    std::signal(SIGPIPE, SIG_IGN);
+    PrepareStandardStreams();
 
     CLI::App app{
         "Orvane's command-line companion: the numerology of names and birthdates, with the same "
@@ -126,14 +122,17 @@ int main(int argc, char** argv) {
         birthdate->add_option("DIGITS", digits, "The digits; read from standard input when absent");
 
     try {
-        app.parse(argc, argv);
+        // CLI11 takes the arguments last first.
+        std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+        std::reverse(arguments.begin(), arguments.end());
+        app.parse(std::move(arguments));
     } catch (const CLI::ParseError& e) {
         const int status = app.exit(e);
         return e.get_exit_code() == 0 ? status : ExitUsage;
     }
 
-    FileInput in(STDIN_FILENO);
-    FileOutput out(STDOUT_FILENO);
+    FileInput in(StandardInput());
+    FileOutput out(StandardOutput());
     const Streams io{in, out, std::cerr};
     if (name->parsed()) {
         const std::size_t system = *orvane::FindLetterSystem(systemName);  // checked above
