@@ -1,0 +1,20 @@
+# What a build for another system (`make windows`) takes from the build machine, since Debian
+# packages these for the build machine only.
+
+# The header-only libraries, through a folder of their own folders: /usr/include as a whole would
+# bring the build machine's C library before the target's.
+set(ORVANE_HOST_HEADERS ${CMAKE_BINARY_DIR}/host-headers)
+file(MAKE_DIRECTORY ${ORVANE_HOST_HEADERS})
+foreach(folder nlohmann CLI)
+  file(CREATE_LINK /usr/include/${folder} ${ORVANE_HOST_HEADERS}/${folder} SYMBOLIC)
+endforeach()
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
+add_library(CLI11::CLI11 INTERFACE IMPORTED GLOBAL)
+set_target_properties(nlohmann_json::nlohmann_json CLI11::CLI11 PROPERTIES
+                      INTERFACE_INCLUDE_DIRECTORIES ${ORVANE_HOST_HEADERS})
+
+# GoogleTest, built for the target from Debian's sources.
+if(ORVANE_BUILD_TESTS)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+endif()
