@@ -15,7 +15,7 @@ export UBSAN_OPTIONS := print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS := suppressions=$(CURDIR)/cmake/leak-suppressions.txt:print_suppressions=0
 endif
 
-.PHONY: all deps configure build run test check bench package fuzz clean
+.PHONY: all deps configure build run test check bench package fuzz windows clean
 
 all: build
 
@@ -52,8 +52,22 @@ fuzz: deps
 	@MAKEFLAGS= cmake --build $(FUZZ_DIR) -j $(JOBS)
 	scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
 
+# The engine, orvane-cli and their tests built for 64-bit Windows with MinGW-w64 and run under Wine,
+# with ICU built for Windows from Debian's sources, and orvane-cli.exe compared byte for byte with
+# this build's orvane-cli.
+WINDOWS_DIR ?= build-windows
+WINDOWS_ICU ?= $(CURDIR)/build-windows-icu
+windows: build
+	@scripts/install-deps windows
+	scripts/build-icu-mingw $(WINDOWS_ICU)
+	@cmake -S . -B $(WINDOWS_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DORVANE_WINDOWS_PREFIX=$(WINDOWS_ICU) -DORVANE_WINDOW=OFF -DORVANE_BUILD_BENCH=OFF \
+	  -DCMAKE_BUILD_TYPE=Release -DORVANE_COMPARE_WITH=$(CURDIR)/$(BUILD_DIR)/cli/orvane-cli >/dev/null
+	@MAKEFLAGS= cmake --build $(WINDOWS_DIR) -j $(JOBS)
+	cd $(WINDOWS_DIR) && ctest --output-on-failure -j $(JOBS)
+
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
-	rm -rf build build-sanitize build-fuzz
+	rm -rf build build-sanitize build-fuzz build-windows build-windows-icu
