@@ -10,11 +10,16 @@
 namespace {
 
 // Qt's own message for a missing display is an abort with a platform plugin error; say plainly
-// what is missing instead.
+// what is missing instead. Only X11 and Wayland systems can be without one: Windows and macOS
+// always have their own.
 bool HasDisplay() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
            !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
 }
 
 }  // namespace

@@ -12,7 +12,17 @@ namespace orvane::ui {
 
 namespace {
 
-const QString ScalableFace = QStringLiteral("Liberation Sans");
+// The scalable faces that stand in for the bitmap ones: the closest that each platform has.
+#if defined(Q_OS_WIN)
+const QString ScalableFace = QStringLiteral("Microsoft Sans Serif");
+const QString ScalableFixedFace = QStringLiteral("Courier New");
+#elif defined(Q_OS_MACOS)
+const QString ScalableFace = QStringLiteral("Helvetica");
+const QString ScalableFixedFace = QStringLiteral("Menlo");
+#else
+const QString ScalableFace = QStringLiteral("Liberation Sans");  // Debian's fonts-liberation2
+const QString ScalableFixedFace = QStringLiteral("Liberation Mono");
+#endif
 constexpr int BitmapPixels = 11;
 
 // What the window fonts are made of, found out once for the whole run.
@@ -32,6 +42,10 @@ Faces LoadFaces() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     faces.scaledScreen = screen != nullptr && screen->devicePixelRatio() != 1.0;
     if (!faces.scaledScreen) {
+#if defined(Q_OS_WIN)
+        faces.bitmap = true;  // Windows has both faces itself
+#elif defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+        // Where Debian's fonts-wine keeps them.
         faces.bitmap = true;
         for (const char* path :
              {"/usr/share/wine/fonts/ms_sans_serif.ttf", "/usr/share/wine/fonts/fixedsys.ttf"}) {
@@ -39,10 +53,11 @@ Faces LoadFaces() {
             faces.bitmap =
                 faces.bitmap && QFile::exists(file) && QFontDatabase::addApplicationFont(file) >= 0;
         }
+#endif
     }
     // Used where the faces above are not loaded.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), ScalableFace);
-    QFont::insertSubstitution(QStringLiteral("Fixedsys"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("Fixedsys"), ScalableFixedFace);
     return faces;
 }
 
