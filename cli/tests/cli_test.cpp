@@ -1,92 +1,136 @@
-// End-to-end runs of orvane-cli: arguments, standard input, output, exit status.
-#include <fcntl.h>
+// End-to-end runs of orvane-cli: arguments, standard input, output, exit status. The program is
+// started through the system's shell with files for its standard streams, so that the same tests
+// run wherever it does, under Windows too.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "orvane/version.h"
 
+#if defined(_WIN32)
+#include <windows.h>  // MultiByteToWideChar, for _wsystem
+#else
+#include <sys/wait.h>  // WEXITSTATUS of std::system's status
+#endif
+#if defined(__linux__)
+#include <sys/resource.h>  // a child's peak memory, for the one test that measures it
+#include <unistd.h>
+#endif
+
 namespace {
+
+namespace fs = std::filesystem;
 
 struct CliRun {
     int status = -1;  // exit status, or -1 when the program did not exit normally
     std::string out;
     std::string err;
-    long maxRssKb = 0;  // peak memory of the run
 };
 
-std::string TempFile(const std::string& content) {
-    char name[] = "/tmp/orvane-cli-test-XXXXXX";
-    const int fd = mkstemp(name);
-    EXPECT_GE(fd, 0);
-    close(fd);
-    std::ofstream(name, std::ios::binary) << content;
-    return name;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-enum class Output { File, Closed, Full };
-
-// Runs orvane-cli with standard input from the file `in`.
-CliRun RunCliOnFile(const std::vector<std::string>& args, const std::string& in,
-                    Output output = Output::File) {
-    const std::string out = TempFile(""), err = TempFile("");
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int inFd = open(in.c_str(), O_RDONLY);
-        const int outFd = open(out.c_str(), O_WRONLY | O_TRUNC);
-        const int errFd = open(err.c_str(), O_WRONLY | O_TRUNC);
-        dup2(inFd, 0);
-        dup2(errFd, 2);
-        if (output == Output::Closed) {
-            close(1);
-        } else if (output == Output::Full) {
-            dup2(open("/dev/full", O_WRONLY), 1);
-        } else {
-            dup2(outFd, 1);
-        }
-        std::vector<char*> argv{const_cast<char*>(ORVANE_CLI)};
-        for (const auto& a : args) {
-            argv.push_back(const_cast<char*>(a.c_str()));
-        }
-        argv.push_back(nullptr);
-        execv(ORVANE_CLI, argv.data());
-        _exit(127);
+// A file of its own in the system's temporary folder, gone with the object.
+class TempFile {
+public:
+    explicit TempFile(const std::string& content = {}) {
+        static std::mt19937_64 random{std::random_device{}()};
+        path_ = fs::temp_directory_path() / ("orvane-cli-test-" + std::to_string(random()));
+        std::ofstream(path_, std::ios::binary) << content;
     }
-    int wstatus = 0;
-    rusage usage{};
-    wait4(pid, &wstatus, 0, &usage);
+    ~TempFile() {
+        std::error_code ignored;
+        fs::remove(path_, ignored);
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    const fs::path& Path() const { return path_; }
+    std::string Read() const {
+        std::ifstream file(path_, std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+private:
+    fs::path path_;
+};
+
+// A text as one argument of the shell's command line, whatever it holds.
+std::string Quoted(const std::string& text) {
+#if defined(_WIN32)
+    // cmd passes what is between double quotes as it is; the program's own reading of its
+    // command line takes \" as a quote.
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += c == '"' ? std::string("\\\"") : std::string(1, c);
+    }
+    return quoted + '"';
+#else
+    // Between single quotes sh takes everything as it is, but a single quote itself.
+    std::string quoted = "'";
+    for (const char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + '\'';
+#endif
+}
+
+// Runs a command line through the system's shell; the command's exit status.
+int RunShell(const std::string& command) {
+#if defined(_WIN32)
+    // In UTF-16, so that characters outside the ANSI code page reach the program; the outer
+    // quotes keep cmd from taking away those of the program's path.
+    const std::string line = '"' + command + '"';
+    std::wstring wide(static_cast<std::size_t>(
+                          MultiByteToWideChar(CP_UTF8, 0, line.c_str(), -1, nullptr, 0)),
+                      L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, line.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
+    return _wsystem(wide.c_str());
+#else
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
+}
+
+// orvane-cli with `args`, as the shell's command line.
+std::string CliCommand(const std::vector<std::string>& args) {
+    std::string program = ORVANE_CLI;
+#if defined(_WIN32)
+    std::replace(program.begin(), program.end(), '/', '\\');
+#endif
+    std::string command = Quoted(program);
+    for (const auto& a : args) {
+        command += ' ' + Quoted(a);
+    }
+    return command;
+}
+
+// Runs orvane-cli with standard input from the file `in`; `output` is the shell's redirection of
+// standard output, a file of the run's own when empty.
+CliRun RunCliOnFile(const std::vector<std::string>& args, const fs::path& in,
+                    const std::string& output = {}) {
+    const TempFile out, err;
     CliRun run;
-    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    run.out = ReadFile(out);
-    run.err = ReadFile(err);
-    run.maxRssKb = usage.ru_maxrss;
-    std::remove(out.c_str());
-    std::remove(err.c_str());
+    run.status = RunShell(CliCommand(args) + " < " + Quoted(in.string()) + ' ' +
+                          (output.empty() ? "> " + Quoted(out.Path().string()) : output) +
+                          " 2> " + Quoted(err.Path().string()));
+    run.out = out.Read();
+    run.err = err.Read();
     return run;
 }
 
 CliRun RunCli(const std::vector<std::string>& args, const std::string& input = "",
-              Output output = Output::File) {
-    const std::string in = TempFile(input);
-    CliRun run = RunCliOnFile(args, in, output);
-    std::remove(in.c_str());
-    return run;
+              const std::string& output = {}) {
+    const TempFile in(input);
+    return RunCliOnFile(args, in.Path(), output);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -256,41 +300,64 @@ TEST(CliStreaming, BinaryInput) {
     EXPECT_EQ(RunCli({"birthdate"}, "").status, 0);
 }
 
+#if !defined(_WIN32)
+// Closing a standard stream, a folder as standard input and /dev/full are POSIX and Linux
+// things; on Windows these faults have no simple counterpart to set up.
 TEST(CliStreaming, AClosedOutputEndsQuietlyWithAFailure) {
-    const CliRun run = RunCli({"birthdate"}, std::string(100000, '7') + "\n7\n", Output::Closed);
+    const CliRun run = RunCli({"birthdate"}, std::string(100000, '7') + "\n7\n", ">&-");
     EXPECT_EQ(run.status, 1);  // exited normally, not killed by a signal
 }
+#endif
 
+#if defined(__linux__)
 TEST(CliStreaming, AFailedReadOrWriteIsNamedAndFailsTheRun) {
     // Standard input that cannot be read: a folder.
     const CliRun unreadable = RunCliOnFile({"name"}, "/");
     EXPECT_EQ(unreadable.status, 1);
     EXPECT_EQ(unreadable.err, "orvane-cli: standard input: Is a directory\n");
 
-    const CliRun full = RunCli({"birthdate"}, "12141984\n", Output::Full);
+    const CliRun full = RunCli({"birthdate"}, "12141984\n", "> /dev/full");
     EXPECT_EQ(full.status, 1);
     EXPECT_EQ(full.err, "orvane-cli: standard output: No space left on device\n");
+}
+
+// The peak memory of one run of orvane-cli, as the kernel counts it for that child alone.
+long PeakMemoryKb(const std::vector<std::string>& args, const fs::path& in) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::freopen(in.c_str(), "rb", stdin);
+        std::freopen("/dev/null", "wb", stdout);
+        execl("/bin/sh", "sh", "-c", ("exec " + CliCommand(args)).c_str(), nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? usage.ru_maxrss : -1;
 }
 
 TEST(CliStreaming, MemoryFollowsTheLongestLineNotTheInput) {
     // 18 MB of short lines, written straight to a file so that this process stays small (a
     // forked child's peak memory counts what it shared with its parent).
-    const std::string in = TempFile("");
+    const TempFile in;
     {
-        std::ofstream file(in, std::ios::binary);
+        std::ofstream file(in.Path(), std::ios::binary);
         for (int i = 0; i < 400'000; ++i) {
             file << "JOHN JACOB SMITHERS\n12141984 does not matter\n";
         }
     }
-    const CliRun run = RunCliOnFile({"name", "--json"}, in);
-    std::remove(in.c_str());
+    // Measured first, while this process is small.
+    const long peakKb = PeakMemoryKb({"name", "--json"}, in.Path());
+    EXPECT_GT(peakKb, 0);
+    const CliRun run = RunCliOnFile({"name", "--json"}, in.Path());
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 800'000);
 #if defined(ORVANE_SANITIZE)
     GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine: no bound to check";
 #endif
-    EXPECT_LT(run.maxRssKb, 12 * 1024);
+    EXPECT_LT(peakKb, 12 * 1024);
 }
+#endif
 
 TEST(CliStress, AHundredMegabyteLineWorks) {
     const std::string digits(100'000'000, '9');
