@@ -48,12 +48,12 @@ constexpr double ProfileGoal = 2.0;
 constexpr double ForeignNamesPerSecondGoal = 100'000;
 
 // Names in other scripts and with letters beyond ASCII, which profile transliterates.
-const char* const ForeignFirstNames[] = {"Иван",   "Мария",  "Алексей", "Αλέξανδρος",
-                                         "Ελένη",  "Zoë",    "Łukasz",  "Søren",
-                                         "François", "דוד", "محمد",   "さくら"};
-const char* const ForeignSurnames[] = {"Петров",  "Смирнова",       "Кузнецов", "Παπαδόπουλος",
-                                       "Γεωργίου", "Dvořák",         "Wójcik",   "Kierkegård",
-                                       "Lefèvre", "כהן", "علي",      "张伟"};
+const char* const ForeignFirstNames[] = {"Иван",     "Мария", "Алексей", "Αλέξανδρος",
+                                         "Ελένη",    "Zoë",   "Łukasz",  "Søren",
+                                         "François", "דוד",   "محمد",    "さくら"};
+const char* const ForeignSurnames[] = {"Петров",   "Смирнова", "Кузнецов", "Παπαδόπουλος",
+                                       "Γεωργίου", "Dvořák",   "Wójcik",   "Kierkegård",
+                                       "Lefèvre",  "כהן",      "علي",      "张伟"};
 
 // Common names as people type them; a few with a hyphen, an apostrophe or accented letters
 // (all from U+00C0 to U+00FF, so that SetCase can change them).
@@ -167,10 +167,14 @@ std::string Count(std::uint64_t n) {
 // Writes the inputs into `dir`, streaming them, so that the bench stays small: a child's peak
 // memory as the kernel reports it is at least what its parent had when it forked.
 Inputs WriteInputs(const fs::path& dir) {
-    Inputs in{{"", dir / "names", NameCount},           {"", dir / "few-names", FewNameCount},
-              {"", dir / "line", 1},                     {"", dir / "short-line", 1},
-              {"", dir / "dates", DateCount},            {"", dir / "ascii-names", NameCount},
-              {"", dir / "dated-names", NameCount},      {"", dir / "foreign-names", ForeignNameCount}};
+    Inputs in{{"", dir / "names", NameCount},
+              {"", dir / "few-names", FewNameCount},
+              {"", dir / "line", 1},
+              {"", dir / "short-line", 1},
+              {"", dir / "dates", DateCount},
+              {"", dir / "ascii-names", NameCount},
+              {"", dir / "dated-names", NameCount},
+              {"", dir / "foreign-names", ForeignNameCount}};
     {
         std::ofstream names(in.names.path), fewNames(in.fewNames.path), line(in.line.path),
             shortLine(in.shortLine.path);
@@ -192,10 +196,9 @@ Inputs WriteInputs(const fs::path& dir) {
             if (std::all_of(name.begin(), name.end(),
                             [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
                 char date[16];
-                std::snprintf(date, sizeof date, "\t%04d-%02d-%02d\n",
-                              static_cast<int>(1930 + random() % 90),
-                              static_cast<int>(1 + random() % 12),
-                              static_cast<int>(1 + random() % 28));
+                std::snprintf(
+                    date, sizeof date, "\t%04d-%02d-%02d\n", static_cast<int>(1930 + random() % 90),
+                    static_cast<int>(1 + random() % 12), static_cast<int>(1 + random() % 28));
                 ascii << name << '\n';
                 dated << name << date;
                 ++i;
@@ -214,8 +217,7 @@ Inputs WriteInputs(const fs::path& dir) {
                           static_cast<int>(1930 + random() % 90));
             dates << date;
         }
-        if (!names || !fewNames || !line || !shortLine || !dates || !ascii || !dated ||
-            !foreign) {
+        if (!names || !fewNames || !line || !shortLine || !dates || !ascii || !dated || !foreign) {
             throw std::runtime_error("could not write the inputs in " + dir.string());
         }
     }

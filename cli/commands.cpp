@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <stdexcept>
 #include <ostream>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 
 #include "command_runs.h"

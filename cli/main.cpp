@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "commands.h"
+#include "orvane/version.h"
 #include "platform.h"
 #include "profile.h"
-#include "orvane/version.h"
 
 namespace {
 
@@ -94,8 +94,7 @@ int main(int argc, char** argv) {
     profileCommand->add_flag("--reduce-words", profile.rules.reduceWords,
                              "Reduce each word's total before adding the words");
     profileCommand
-        ->add_option("--born", born,
-                     "The birth date, YYYY-MM-DD, for names that come without one")
+        ->add_option("--born", born, "The birth date, YYYY-MM-DD, for names that come without one")
         ->check(CLI::Validator(
             [](const std::string& text) {
                 return orvane::ParseDate(text) ? std::string() : DateErrorMessage(text);

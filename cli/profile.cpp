@@ -42,8 +42,10 @@ constexpr std::string_view Arrow = " \u2192 ";
 // Pads `text` with spaces to `columns` characters, or by one space when it is that long already;
 // a character outside ASCII takes one column.
 void PadTo(std::string& text, std::size_t columns) {
-    const auto characters = static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    const auto characters =
+        static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        }));
     text.append(columns > characters ? columns - characters : 1, ' ');
 }
 
@@ -58,9 +60,9 @@ struct Profile {
     // when there is no date.
     std::array<const Chain*, NumberNames.size()> Chains() const {
         const bool dated = lifePath.has_value();
-        return {&names.expression.chain, &names.soulUrge.chain, &names.personality.chain,
-                dated ? &lifePath->chain : nullptr, dated ? &birthday : nullptr,
-                dated ? &maturity : nullptr};
+        return {&names.expression.chain,     &names.soulUrge.chain,
+                &names.personality.chain,    dated ? &lifePath->chain : nullptr,
+                dated ? &birthday : nullptr, dated ? &maturity : nullptr};
     }
 };
 
@@ -234,8 +236,7 @@ private:
         std::vector<std::int64_t> terms;
         const std::vector<std::string_view> words = profile_.words.Words();
         for (std::size_t i = 0; i < number.words.size(); ++i) {
-            text += (i > 0 ? ", " : "") + std::string(words[i]) + " " +
-                    ChainText(number.words[i]);
+            text += (i > 0 ? ", " : "") + std::string(words[i]) + " " + ChainText(number.words[i]);
             terms.push_back(number.words[i].back());
         }
         const std::string sum = SumText(terms, number.chain);

@@ -76,8 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t answerLines = 0;
     for (const std::string& line : reference::Lines(input)) {
         if (json) {
-            expected += birthdate ? reference::BirthdateLine(line)
-                                  : reference::NameLine(line, system);
+            expected +=
+                birthdate ? reference::BirthdateLine(line) : reference::NameLine(line, system);
         }
         answerLines += birthdate || json ? 1 : 6;
     }
@@ -86,8 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!json) {
         // The human form of names: six lines each, with an empty line between two names.
-        const auto lines = static_cast<std::size_t>(
-            std::count(out.text.begin(), out.text.end(), '\n'));
+        const auto lines =
+            static_cast<std::size_t>(std::count(out.text.begin(), out.text.end(), '\n'));
         const std::size_t names = birthdate ? 0 : answerLines / 6;
         if (lines != answerLines + (names > 1 ? names - 1 : 0)) {
             Fail("not one answer per input line");

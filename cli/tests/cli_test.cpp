@@ -89,9 +89,9 @@ int RunShell(const std::string& command) {
     // In UTF-16, so that characters outside the ANSI code page reach the program; the outer
     // quotes keep cmd from taking away those of the program's path.
     const std::string line = '"' + command + '"';
-    std::wstring wide(static_cast<std::size_t>(
-                          MultiByteToWideChar(CP_UTF8, 0, line.c_str(), -1, nullptr, 0)),
-                      L'\0');
+    std::wstring wide(
+        static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, line.c_str(), -1, nullptr, 0)),
+        L'\0');
     MultiByteToWideChar(CP_UTF8, 0, line.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
     return _wsystem(wide.c_str());
 #else
@@ -120,8 +120,8 @@ CliRun RunCliOnFile(const std::vector<std::string>& args, const fs::path& in,
     const TempFile out, err;
     CliRun run;
     run.status = RunShell(CliCommand(args) + " < " + Quoted(in.string()) + ' ' +
-                          (output.empty() ? "> " + Quoted(out.Path().string()) : output) +
-                          " 2> " + Quoted(err.Path().string()));
+                          (output.empty() ? "> " + Quoted(out.Path().string()) : output) + " 2> " +
+                          Quoted(err.Path().string()));
     run.out = out.Read();
     run.err = err.Read();
     return run;
@@ -202,8 +202,7 @@ TEST(CliProfile, ArgumentsAndTheirOutput) {
     // Pythagorean, masters reduced: J1 O6 H8 N5 S1 M4 I9 T2 H8, consonants 29 -> 11 -> 2.
     const CliRun json = RunCli({"profile", "--json", "--system", "pythagorean", "--no-masters",
                                 "--y", "consonant", "John Smith"});
-    EXPECT_EQ(nlohmann::json::parse(json.out)["personality"]["chain"],
-              nlohmann::json({29, 11, 2}));
+    EXPECT_EQ(nlohmann::json::parse(json.out)["personality"]["chain"], nlohmann::json({29, 11, 2}));
 }
 
 TEST(CliProfile, BadUsageExitsWithTwo) {

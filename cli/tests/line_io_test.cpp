@@ -40,8 +40,8 @@ TEST(LineReader, SplitsAtLfWhateverTheBlocksAndReads) {
         {"a", {"a"}},
         {"a\nb\n", {"a", "b"}},
         {"a\r\nb\r\n", {"a", "b"}},
-        {"a\r", {"a"}},                    // the last line loses its CR too
-        {"a\rb\r\r\n", {"a\rb\r"}},        // a CR elsewhere is part of the line
+        {"a\r", {"a"}},              // the last line loses its CR too
+        {"a\rb\r\r\n", {"a\rb\r"}},  // a CR elsewhere is part of the line
         {"\r\n\r\n\n", {"", "", ""}},
         {std::string("x\0y\n\0", 5), {std::string("x\0y", 3), std::string(1, '\0')}},
         {"ab\n" + longLine + "\r\ncd", {"ab", longLine, "cd"}},
@@ -106,11 +106,11 @@ TEST(OutputBuffer, JsonStringsAreNlohmannJsonsByteForByte) {
         "\b\f\n\r\t\x01\x1f",
         "Zo\u00eb Dvo\u0159\u00e1k \u20ac \U0001F600",
         "\xe2\x82"
-        "A",                    // a sequence broken by ASCII
-        "\xf0\x90\x80",         // cut short by the end
-        "\xe0\x80\xaf",         // overlong
-        "\xed\xa0\x80",         // a surrogate
-        "\xf4\x90\x80\x80",     // above U+10FFFF
+        "A",                 // a sequence broken by ASCII
+        "\xf0\x90\x80",      // cut short by the end
+        "\xe0\x80\xaf",      // overlong
+        "\xed\xa0\x80",      // a surrogate
+        "\xf4\x90\x80\x80",  // above U+10FFFF
         "\x80\xbf\xc0\xc1\xf5\xff",
         std::string("nul\0nul", 7),
         std::string(70'000, '"'),  // escapes longer than the buffer
@@ -149,9 +149,11 @@ std::string HostileInput() {
         input += "o\u00eb\u20ac ";  // 7 bytes: the 64 KB cuts fall inside characters
     }
     input += "\n";
-    const std::string_view pieces[] = {"a", "Z", "q", " ",    "  ",   "9",    "0",
-                                       "\"", "\\", "\x1f", "\r", "\xc3\xa9", "\xe2\x82",
-                                       "\x80", std::string_view("\0", 1),     "\n"};
+    const std::string_view pieces[] = {
+        "a",  "Z",        "q",        " ",    "  ",
+        "9",  "0",        "\"",       "\\",   "\x1f",
+        "\r", "\xc3\xa9", "\xe2\x82", "\x80", std::string_view("\0", 1),
+        "\n"};
     std::uint32_t state = 5;
     for (int i = 0; i < 20'000; ++i) {
         state = state * 1103515245u + 12345u;

@@ -53,10 +53,10 @@ TEST(Profile, BatchLinesTakeTheirOwnDateTheDefaultOrNoneAndReportBadDates) {
     ProfileOptions options = Options(true);
     options.born = Date{2000, 7, 7};  // 7, 7, 2000 -> 2: life path 16 -> 7, karmic debt
     const ProfileRun run = Profile(
-        "Zo\u00eb Dvo\u0159\u00e1k\n"   // the default date; transliterated: ZOE DVORAK
-        "O'Neil-Smith\t1984-02-30\n"    // no such date
-        "Ann\t\n"                       // a tab and no date
-        "Lynn\t1989-09-29\r\n",         // its own date
+        "Zo\u00eb Dvo\u0159\u00e1k\n"  // the default date; transliterated: ZOE DVORAK
+        "O'Neil-Smith\t1984-02-30\n"   // no such date
+        "Ann\t\n"                      // a tab and no date
+        "Lynn\t1989-09-29\r\n",        // its own date
         options);
     EXPECT_EQ(run.status, ExitFailed);  // the other lines are still answered
     std::istringstream lines(run.out);

@@ -221,8 +221,8 @@ std::optional<ConversionError> CalculateFirstLevelNumbersForName(std::string_vie
             const NameByte& byte = bytes[static_cast<unsigned char>(*at)];
             if (byte.kind == NameByte::Number) {
                 char text[11];  // "-2147483648"
-                const std::size_t length =
-                    static_cast<std::size_t>(std::to_chars(text, std::end(text), byte.value).ptr - text);
+                const std::size_t length = static_cast<std::size_t>(
+                    std::to_chars(text, std::end(text), byte.value).ptr - text);
                 one.MakeRoom(length + static_cast<std::size_t>(nameEnd - at));
                 one.Put(text, length);
                 total += static_cast<std::uint32_t>(byte.value);

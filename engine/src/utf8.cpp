@@ -29,8 +29,8 @@ Sequence SequenceAt(std::string_view text, std::size_t position) {
     }
     while (sequence.fitting < sequence.length && position + sequence.fitting < text.size()) {
         const auto byte = static_cast<unsigned char>(text[position + sequence.fitting]);
-        const bool fits = sequence.fitting == 1 ? (byte >= low && byte <= high)
-                                                : (byte >= 0x80 && byte <= 0xBF);
+        const bool fits =
+            sequence.fitting == 1 ? (byte >= low && byte <= high) : (byte >= 0x80 && byte <= 0xBF);
         if (!fits) {
             break;
         }

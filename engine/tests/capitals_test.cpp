@@ -91,15 +91,15 @@ TEST(IllFormedLength, CountsTheLeadAndTheBytesThatStillFitIt) {
     } cases[] = {
         {"\xe2\x82"
          "A",
-         2},                       // a three-byte sequence broken by its third byte
-        {"\xf0\x90\x80", 3},       // cut short by the end of the text
-        {"\xc3", 1},               // likewise, after its lead
-        {"\xe0\x80", 1},           // overlong: the second byte already does not fit
-        {"\xed\xa0\x80", 1},       // a surrogate
-        {"\xf4\x90\x80\x80", 1},   // above U+10FFFF
-        {"\x80\x80", 1},           // a continuation byte alone
-        {"\xff", 1},               // never in UTF-8
-        {"", 0},                   // past the end
+         2},                      // a three-byte sequence broken by its third byte
+        {"\xf0\x90\x80", 3},      // cut short by the end of the text
+        {"\xc3", 1},              // likewise, after its lead
+        {"\xe0\x80", 1},          // overlong: the second byte already does not fit
+        {"\xed\xa0\x80", 1},      // a surrogate
+        {"\xf4\x90\x80\x80", 1},  // above U+10FFFF
+        {"\x80\x80", 1},          // a continuation byte alone
+        {"\xff", 1},              // never in UTF-8
+        {"", 0},                  // past the end
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IllFormedLength(c.text, 0), c.length) << testing::PrintToString(c.text);

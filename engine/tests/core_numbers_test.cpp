@@ -45,7 +45,8 @@ TEST(KarmicDebtIn, FindsThirteenFourteenSixteenAndNineteen) {
 
 TEST(Reduce, TheLargestTotalsFitInFourNumbers) {
     EXPECT_EQ(Reduce(8'999'999'999'999'999'999, false), (Chain{8'999'999'999'999'999'999, 170, 8}));
-    EXPECT_EQ(Reduce(6'999'999'999'999'999'999, false), (Chain{6'999'999'999'999'999'999, 168, 15, 6}));
+    EXPECT_EQ(Reduce(6'999'999'999'999'999'999, false),
+              (Chain{6'999'999'999'999'999'999, 168, 15, 6}));
 }
 
 TEST(SplitWords, SeparatesAtWhitespaceAndHyphensAndDropsTheRest) {
@@ -118,8 +119,12 @@ TEST(CalculateNameNumbers, AddsTheLettersOfEachKind) {
         {"chaldean", "John Smith", {}, {35, 8}, {8}, {27, 9}},
         // J1 O6 H8 N5 = 20, S1 M4 I9 T2 H8 = 24; vowels O6 I9; consonants 29, a master.
         {"pythagorean", "John Smith", {Pythagorean}, {44, 8}, {15, 6}, {29, 11}},
-        {"pythagorean, masters reduced", "John Smith", {Pythagorean, YRule::Auto, false},
-         {44, 8}, {15, 6}, {29, 11, 2}},
+        {"pythagorean, masters reduced",
+         "John Smith",
+         {Pythagorean, YRule::Auto, false},
+         {44, 8},
+         {15, 6},
+         {29, 11, 2}},
         // S3 Y1 D4 N5 E5 Y1 = 19, karmic debt; the first Y a vowel, the second a consonant.
         {"y auto", "Sydney", {}, {19, 10, 1}, {6}, {13, 4}},
         {"y vowel", "Sydney", {Chaldean, YRule::Vowel}, {19, 10, 1}, {7}, {12, 3}},

@@ -99,7 +99,7 @@ void SplitWords(std::string_view name, NameWords& words);
 // Whether the Y is a vowel or a consonant; A, E, I, O and U are always vowels, every other
 // letter (W too) always a consonant.
 enum class YRule {
-    Auto,       // within its word, a vowel when neither neighbour is A, E, I, O or U
+    Auto,  // within its word, a vowel when neither neighbour is A, E, I, O or U
     Vowel,
     Consonant,
 };
