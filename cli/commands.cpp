@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <ostream>
 #include <span>
-#include <stdexcept>
 #include <string_view>
 
 #include "command_runs.h"
+#include "latin_spelling.h"
 #include "orvane/birthdate.h"
 #include "orvane/capitals.h"
 #include "orvane/name_reduction.h"
-#include "orvane/transliteration.h"
 #include "orvane/utf8.h"
 #include "output_buffer.h"
 
@@ -68,10 +66,14 @@ public:
     // Writes the results of a name whose letters are raised already (RaiseAsciiLetters).
     // Returns false when the name could not be reduced.
     bool Write(std::string_view name, bool batch) {
-        if (transliterate_ && !IsAscii(name)) {
-            if (!Transliterate(name)) {
+        if (transliterate_) {
+            const auto latin = spelling_.Of(name);
+            if (!latin) {
+                err_ << "orvane-cli: " << spelling_.FailureText() << '\n';
                 return false;
             }
+            latin_.assign(*latin);
+            RaiseAsciiLetters(latin_);
             name = latin_;
         }
         const auto error = CalculateFirstLevelNumbersForName(name, table_, results_);
@@ -125,22 +127,6 @@ public:
     }
 
 private:
-    // The name in ASCII letters where the transliterator has an answer, raised, in latin_.
-    // The transliterator is made once, for the first name outside ASCII.
-    bool Transliterate(std::string_view name) {
-        if (!transliterator_) {
-            try {
-                transliterator_ = std::make_unique<Transliterator>();
-            } catch (const std::exception& e) {
-                err_ << "orvane-cli: " << e.what() << '\n';
-                return false;
-            }
-        }
-        latin_ = transliterator_->ToLatin(name);
-        RaiseAsciiLetters(latin_);
-        return true;
-    }
-
     // The name in capitals (ToCapitals, which gives the same for the name raised in place as
     // for the name typed), a piece at a time so that a long name needs no copy of its own.
     void WriteCapitals(std::string_view name) {
@@ -175,8 +161,8 @@ private:
     LetterTable table_;
     NameResults results_;
     std::string capitals_;
-    std::unique_ptr<Transliterator> transliterator_;
-    std::string latin_;
+    LatinSpelling spelling_;
+    std::string latin_;  // the name as spelt in ASCII, raised
     bool written_ = false;
     std::string nameCaption_;
     std::array<std::string, NameResultCaptions.size()> openings_;

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <ostream>
-#include <stdexcept>
 #include <vector>
 
 #include "command_runs.h"
+#include "latin_spelling.h"
 #include "orvane/letter_table.h"
-#include "orvane/transliteration.h"
-#include "orvane/utf8.h"
 #include "output_buffer.h"
 
 namespace orvane::cli {
@@ -101,7 +98,7 @@ public:
             }
         }
         if (!Work(name, date)) {
-            return Fail(name, transliterationFailure_);
+            return Fail(name, spelling_.FailureText());
         }
         if (options_.json) {
             WriteJson(name);
@@ -113,16 +110,11 @@ public:
 
 private:
     bool Work(std::string_view name, const std::optional<Date>& date) {
-        std::string_view latin = name;
-        if (!IsAscii(name)) {
-            Transliterator* transliterator = TransliteratorOnce();
-            if (!transliterator) {
-                return false;
-            }
-            transliterated_ = transliterator->ToLatin(name);
-            latin = transliterated_;
+        const auto latin = spelling_.Of(name);
+        if (!latin) {
+            return false;
         }
-        SplitWords(latin, profile_.words);
+        SplitWords(*latin, profile_.words);
         profile_.names = CalculateNameNumbers(profile_.words, options_.rules);
         const bool masters = options_.rules.keepMasters;
         profile_.lifePath.reset();
@@ -133,18 +125,6 @@ private:
                                                   profile_.lifePath->Value(), masters);
         }
         return true;
-    }
-
-    // ICU's transliterator is made once, when the first name outside ASCII comes.
-    Transliterator* TransliteratorOnce() {
-        if (!transliterator_ && transliterationFailure_.empty()) {
-            try {
-                transliterator_ = std::make_unique<Transliterator>();
-            } catch (const std::exception& e) {
-                transliterationFailure_ = e.what();
-            }
-        }
-        return transliterator_.get();
     }
 
     bool Fail(std::string_view name, const std::string& message) {
@@ -313,14 +293,7 @@ private:
     // line's.
     void WriteExplanation(std::string_view name) {
         out_.Append("\nTyped  Letter  Value  Kind\n");
-        std::vector<TransliteratedCharacter> characters;
-        if (IsAscii(name)) {
-            for (const char c : name) {
-                characters.push_back({std::string(1, c), std::string(1, c)});
-            }
-        } else {
-            characters = transliterator_->Characters(name);
-        }
+        const std::vector<TransliteratedCharacter> characters = spelling_.Characters(name);
         // The letters come in the order of the words, so each letter of a character's latin
         // is the next letter of the words.
         std::size_t word = 0, position = 0;
@@ -355,9 +328,7 @@ private:
     const ProfileOptions& options_;
     OutputBuffer& out_;
     std::ostream& err_;
-    std::unique_ptr<Transliterator> transliterator_;
-    std::string transliterationFailure_;
-    std::string transliterated_;  // the name in ASCII where the transliterator has an answer
+    LatinSpelling spelling_;
     Profile profile_;
     bool written_ = false;
 };
