@@ -18,6 +18,17 @@ bool IsPlainVowel(char letter) {
     return letter == 'A' || letter == 'E' || letter == 'I' || letter == 'O' || letter == 'U';
 }
 
+// Calls `f` with each word of `letters` (NameWords::letters: words joined by single spaces),
+// without a string or a list of its own, as the name numbers are worked out for many names.
+template <class F>
+void ForEachWord(std::string_view letters, F f) {
+    while (!letters.empty()) {
+        const std::size_t space = std::min(letters.find(' '), letters.size());
+        f(letters.substr(0, space));
+        letters.remove_prefix(std::min(space + 1, letters.size()));
+    }
+}
+
 // The totals of a word's letters: all of them, the vowels and the consonants.
 struct Totals {
     std::int64_t all = 0, vowels = 0, consonants = 0;
@@ -98,12 +109,7 @@ void SplitWords(std::string_view name, NameWords& result) {
 
 std::vector<std::string_view> NameWords::Words() const {
     std::vector<std::string_view> words;
-    std::string_view rest = letters;
-    while (!rest.empty()) {
-        const std::size_t space = std::min(rest.find(' '), rest.size());
-        words.push_back(rest.substr(0, space));
-        rest.remove_prefix(std::min(space + 1, rest.size()));
-    }
+    ForEachWord(letters, [&](std::string_view word) { words.push_back(word); });
     return words;
 }
 
@@ -128,15 +134,12 @@ bool IsVowel(std::string_view word, std::size_t position, YRule y) {
 NameNumbers CalculateNameNumbers(const NameWords& name, const NameRules& rules) {
     NameNumbers numbers;
     Totals sums;
-    std::string_view rest = name.letters;
-    while (!rest.empty()) {
-        const std::size_t space = std::min(rest.find(' '), rest.size());
-        const Totals totals = WordTotals(rest.substr(0, space), rules);
-        rest.remove_prefix(std::min(space + 1, rest.size()));
+    ForEachWord(name.letters, [&](std::string_view word) {
+        const Totals totals = WordTotals(word, rules);
         AddWord(numbers.expression, sums.all, totals.all, rules);
         AddWord(numbers.soulUrge, sums.vowels, totals.vowels, rules);
         AddWord(numbers.personality, sums.consonants, totals.consonants, rules);
-    }
+    });
     numbers.expression.chain = Reduce(sums.all, rules.keepMasters);
     numbers.soulUrge.chain = Reduce(sums.vowels, rules.keepMasters);
     numbers.personality.chain = Reduce(sums.consonants, rules.keepMasters);
