@@ -1,14 +1,11 @@
 #include "save_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
-#include <cerrno>
+#include <string_view>
+
+#include "save_system.h"
 
 namespace orvane::ui {
 
@@ -18,82 +15,56 @@ std::optional<SaveError> Failure(int code) {
     return SaveError{code, SaveErrorMessage(code)};
 }
 
-// errno as the last system call left it, or EIO where none was recorded.
-int LastError() {
-    return errno != 0 ? errno : EIO;
-}
-
-// Writes into something that is not a regular file, without ever replacing it. Opened without
-// blocking, so a named pipe that nobody reads fails at once instead of hanging the window.
-std::optional<SaveError> WriteDirectly(const QByteArray& nativePath, const QByteArray& bytes) {
-    const int fd = ::open(nativePath.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        return Failure(LastError());
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            const int code = written < 0 ? LastError() : EIO;
-            ::close(fd);
-            return Failure(code);
-        }
-        data += written;
-        left -= written;
-    }
-    if (::close(fd) != 0) {
-        return Failure(LastError());
-    }
-    return std::nullopt;
+std::filesystem::path FileSystemPath(const QString& path) {
+    return std::filesystem::path(path.toStdU16String());
 }
 
 }  // namespace
 
 QString SaveErrorMessage(int code) {
-    switch (code) {
-        case ENOENT:
-        case ENOTDIR:
-            return QStringLiteral("File not found");
-        case ENAMETOOLONG:
-        case EINVAL:
-            return QStringLiteral("Invalid filename");
-        case EMFILE:
-        case ENFILE:
-            return QStringLiteral("Too many open files");
-        case EACCES:
-        case EPERM:
-        case EROFS:
-            return QStringLiteral("File access denied");
-        default:
-            return QStringLiteral("I/O error %1").arg(code);
+    if (const auto problem = save_system::ProblemOf(code)) {
+        switch (*problem) {
+            case save_system::Problem::FileNotFound:
+                return QStringLiteral("File not found");
+            case save_system::Problem::InvalidFilename:
+                return QStringLiteral("Invalid filename");
+            case save_system::Problem::TooManyOpenFiles:
+                return QStringLiteral("Too many open files");
+            case save_system::Problem::AccessDenied:
+                return QStringLiteral("File access denied");
+        }
     }
+    return QStringLiteral("I/O error %1").arg(code);
 }
 
 std::optional<SaveError> SaveFileReplacing(const QString& path, const QByteArray& bytes) {
     if (path.isEmpty()) {
-        return Failure(EINVAL);
+        return Failure(save_system::ErrorFor(save_system::Problem::InvalidFilename));
     }
-    const QByteArray nativePath = QFile::encodeName(path);
-    struct stat status {};
-    const bool exists = ::stat(nativePath.constData(), &status) == 0;  // follows symbolic links
-    if (exists) {
-        if (S_ISDIR(status.st_mode)) {
-            return Failure(EISDIR);
+    const std::filesystem::path place = FileSystemPath(path);
+    const save_system::Place found = save_system::PlaceAt(place);
+    if (found == save_system::Place::Folder) {
+        return Failure(save_system::FolderError());
+    }
+    if (found == save_system::Place::Device) {
+        if (const auto code = save_system::WriteIntoDevice(
+                place,
+                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+            return Failure(*code);
         }
-        if (!S_ISREG(status.st_mode)) {
-            return WriteDirectly(nativePath, bytes);
-        }
+        return std::nullopt;
+    }
+    const bool exists = found == save_system::Place::File;
+    const QFileInfo info(path);
+    // A file the user may not write (on Windows, one marked read-only) is refused before Qt's
+    // own check, which says so without a system error code.
+    if (exists && !info.isWritable()) {
+        return Failure(save_system::ErrorFor(save_system::Problem::AccessDenied));
     }
 
     // The file that gets replaced is the link's target, so that the link stays as it is.
     QString target = path;
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
+    if (info.isSymbolicLink()) {
         target = info.exists() ? info.canonicalFilePath() : info.symLinkTarget();
     }
 
@@ -106,21 +77,24 @@ std::optional<SaveError> SaveFileReplacing(const QString& path, const QByteArray
     // leaves it holding only what part of the new text reached the disk, the old contents gone.
     // A new file is never written this way: it fails as the temporary file did.
     file.setDirectWriteFallback(exists);
-    errno = 0;
+    // A failed open, write or commit leaves the system's error code behind, which is what the
+    // report names; cleared first, so that a failure Qt finds by itself (no system call failed)
+    // is told apart.
+    save_system::ClearLastError();
     // Unbuffered: every write reaches the system at once, so a full disk shows as a failed
     // write here rather than being lost in a buffer that is flushed later.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return Failure(LastError());
+        return Failure(save_system::LastError());
     }
     constexpr qsizetype Chunk = 64 * 1024;
     for (qsizetype done = 0; done < bytes.size();) {
-        errno = 0;
+        save_system::ClearLastError();
         const qint64 written =
             file.write(bytes.constData() + done, std::min(Chunk, bytes.size() - done));
         if (written <= 0) {
             // A short write with no error is followed by one that reports it; a write that
             // gets nothing through has failed even if no error number was set.
-            const int code = LastError();
+            const int code = save_system::LastError();
             // commit() after cancelWriting() deletes the temporary file and keeps the old one;
             // a file written in place it only closes. (Qt's destructor, left to do this, would
             // try to delete a file written in place.)
@@ -130,9 +104,9 @@ std::optional<SaveError> SaveFileReplacing(const QString& path, const QByteArray
         }
         done += written;
     }
-    errno = 0;
+    save_system::ClearLastError();
     if (!file.commit()) {
-        return Failure(LastError());
+        return Failure(save_system::LastError());
     }
     return std::nullopt;
 }

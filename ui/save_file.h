@@ -8,13 +8,13 @@
 namespace orvane::ui {
 
 struct SaveError {
-    int code;         // the system's error number (errno)
+    int code;         // the system's error code: errno, or Windows' own error code
     QString message;  // "File not found", "File access denied", ..., "I/O error 28"
 };
 
-// The message for a system error number: a missing folder "File not found", no permission or a
-// read-only place "File access denied", too many open files "Too many open files", an unusable
-// name "Invalid filename", anything else "I/O error N".
+// The message for a system error code: "File not found", "Invalid filename", "Too many open
+// files" and "File access denied" for the failures save_system::ProblemOf names, "I/O error N"
+// for any other.
 QString SaveErrorMessage(int code);
 
 // Writes `bytes` to `path`, replacing what was there. A regular file (or a new one) is written
