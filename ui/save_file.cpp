@@ -1,5 +1,6 @@
 #include "save_file.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
@@ -15,8 +16,15 @@ std::optional<SaveError> Failure(int code) {
     return SaveError{code, SaveErrorMessage(code)};
 }
 
+// The name as the system spells it, converted the way Qt converts it for its own file calls:
+// UTF-16 as it is on Windows, elsewhere the bytes of the file name encoding (a conversion from
+// UTF-16 by the standard library would throw on a lone surrogate).
 std::filesystem::path FileSystemPath(const QString& path) {
-    return std::filesystem::path(path.toStdU16String());
+#if defined(Q_OS_WIN)
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
 }
 
 }  // namespace

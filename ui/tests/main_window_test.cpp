@@ -737,6 +737,17 @@ private slots:
         QCOMPARE(ReadAll(target).size(), 38);
     }
 
+    // A name holding a lone surrogate (no file system can spell it exactly) is saved where Qt's
+    // own file calls find it, instead of failing to convert.
+    void saveToANameWithALoneSurrogate() {
+        RecordedErrors errors(reports);
+        const QString path = folder.filePath(QStringLiteral("odd") + QChar(0xD800) + ".txt");
+        Trigger("ViewInterpretation1");
+        SaveTo(path);
+        QVERIFY(errors.texts.isEmpty());
+        QCOMPARE(ReadAll(path).size(), 38);
+    }
+
     void newFilesGetTheUsualPermissions() {
         const mode_t mask = ::umask(0);
         ::umask(mask);
