@@ -77,8 +77,9 @@ public:
             name = latin_;
         }
         const auto error = CalculateFirstLevelNumbersForName(name, table_, results_);
+        const std::string message = error ? WithFullStop(error->Message()) : std::string();
         if (error) {
-            err_ << WithFullStop(error->Message()) << '\n';
+            err_ << message << '\n';
         }
         // Each line is its fixed text with the texts in between; the result texts hold only
         // digits and spaces, which JSON takes as they are.
@@ -89,7 +90,7 @@ public:
             out_.Append(LetterSystems[system_].id);
             if (error) {
                 out_.Append("\",\"error\":");
-                out_.AppendJsonString(WithFullStop(error->Message()));
+                out_.AppendJsonString(message);
                 out_.Append("}\n");
             } else {
                 out_.Append("\",\"eachLetter\":\"");

@@ -50,9 +50,8 @@ std::string ToCapitals(std::string_view text) {
 }
 
 void RaiseAsciiLetters(std::span<char> text) {
-    // Without a branch, so that the compiler can raise many bytes at once.
     for (char& c : text) {
-        c = static_cast<char>(c - ((c >= 'a' && c <= 'z') ? 'a' - 'A' : 0));
+        c = AsciiCapital(c);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "orvane/capitals.h"
 #include "orvane/digit_sum.h"
 #include "orvane/letter_table.h"
 
@@ -90,7 +91,7 @@ void SplitWords(std::string_view name, NameWords& result) {
     char* out = start;
     bool wordEnded = false;
     for (const char c : name) {
-        const char capital = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        const char capital = AsciiCapital(c);
         if (capital >= 'A' && capital <= 'Z') {
             if (wordEnded && out != start) {
                 *out++ = ' ';

@@ -19,9 +19,15 @@ std::string ToCapitals(std::string_view text);
 // The same, appended to `capitals`.
 void AppendCapitals(std::string& capitals, std::string_view text);
 
-// Raises a to z to A to Z in place and leaves every other byte as it is. Of all the capitals
-// that CapitalOf gives, only these are letters with values, so a name raised this way adds up
-// exactly as its ToCapitals does, without a copy of the name.
+// The byte with a to z raised to A to Z, every other byte as it is. Without a branch, so that a
+// loop over many bytes can raise them at once.
+constexpr char AsciiCapital(char c) {
+    return static_cast<char>(c - ((c >= 'a' && c <= 'z') ? 'a' - 'A' : 0));
+}
+
+// Raises a to z to A to Z in place (AsciiCapital) and leaves every other byte as it is. Of all the
+// capitals that CapitalOf gives, only these are letters with values, so a name raised this way adds
+// up exactly as its ToCapitals does, without a copy of the name.
 void RaiseAsciiLetters(std::span<char> text);
 
 }  // namespace orvane
