@@ -15,7 +15,7 @@ export UBSAN_OPTIONS := print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS := suppressions=$(CURDIR)/cmake/leak-suppressions.txt:print_suppressions=0
 endif
 
-.PHONY: all deps configure build run test check bench package fuzz windows clean
+.PHONY: all deps configure build run test check bench package fuzz windows windows-bench clean
 
 all: build
 
@@ -43,6 +43,8 @@ bench: build
 	$(BUILD_DIR)/bench/orvane_transliteration_bench
 	$(BUILD_DIR)/bench/orvane_keystroke_bench
 	$(BUILD_DIR)/bench/orvane_cli_bench
+	xvfb-run -a -s "-screen 0 1024x768x24" $(BUILD_DIR)/bench/orvane_window_startup \
+	  "Empty window" $(BUILD_DIR)/bench/orvane_empty_window Orvane $(BUILD_DIR)/app/orvane
 
 # Each libFuzzer target for FUZZ_SECONDS, built with clang in a folder of its own.
 FUZZ_DIR ?= build-fuzz
@@ -52,22 +54,36 @@ fuzz: deps
 	@MAKEFLAGS= cmake --build $(FUZZ_DIR) -j $(JOBS)
 	scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
 
-# The engine, orvane-cli and their tests built for 64-bit Windows with MinGW-w64 and run under Wine,
-# with ICU built for Windows from Debian's sources, and orvane-cli.exe compared byte for byte with
-# this build's orvane-cli.
+# Orvane built for 64-bit Windows with MinGW-w64: the window, orvane-cli, their tests (run under
+# Wine, orvane-cli.exe compared byte for byte with this build's orvane-cli), the installer and the
+# portable zip. ICU and Qt are built for Windows from Debian's source packages once and kept in
+# WINDOWS_CACHE, where any checkout on this machine finds them again.
 WINDOWS_DIR ?= build-windows
-WINDOWS_ICU ?= $(CURDIR)/build-windows-icu
+WINDOWS_CACHE ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/orvane
 windows: build
 	@scripts/install-deps windows
-	scripts/build-icu-mingw $(WINDOWS_ICU)
+	scripts/build-icu-mingw $(WINDOWS_CACHE)/icu-mingw
+	scripts/build-qt-mingw $(WINDOWS_CACHE) >/dev/null
 	@cmake -S . -B $(WINDOWS_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-	  -DORVANE_WINDOWS_PREFIX=$(WINDOWS_ICU) -DORVANE_WINDOW=OFF -DORVANE_BUILD_BENCH=OFF \
+	  "-DORVANE_WINDOWS_PREFIX=$(WINDOWS_CACHE)/icu-mingw;$$(scripts/build-qt-mingw --prefix $(WINDOWS_CACHE))" \
+	  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
 	  -DCMAKE_BUILD_TYPE=Release -DORVANE_COMPARE_WITH=$(CURDIR)/$(BUILD_DIR)/cli/orvane-cli >/dev/null
 	@MAKEFLAGS= cmake --build $(WINDOWS_DIR) -j $(JOBS)
-	cd $(WINDOWS_DIR) && ctest --output-on-failure -j $(JOBS)
+	@# The tests run in a Wine prefix of the build's own, on a virtual display with a window
+	@# manager (the window's tests need a desktop).
+	scripts/wine-prefix $(WINDOWS_DIR)/wine
+	cd $(WINDOWS_DIR) && WINEPREFIX=$(CURDIR)/$(WINDOWS_DIR)/wine xvfb-run -a -s "-screen 0 1280x1024x24" \
+	  ../scripts/with-window-manager ctest --output-on-failure -j $(JOBS)
+
+# orvane.exe's start-up under Wine, to its window mapped on a virtual display, against an empty
+# window built the same way.
+windows-bench: windows
+	WINEPREFIX=$(CURDIR)/$(WINDOWS_DIR)/wine xvfb-run -a -s "-screen 0 1024x768x24" $(BUILD_DIR)/bench/orvane_window_startup \
+	  --via /usr/lib/wine/wine64 "Empty window" $(WINDOWS_DIR)/bin/orvane_empty_window.exe \
+	  Orvane $(WINDOWS_DIR)/bin/orvane.exe
 
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
-	rm -rf build build-sanitize build-fuzz build-windows build-windows-icu
+	rm -rf build build-sanitize build-fuzz build-windows

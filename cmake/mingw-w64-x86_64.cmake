@@ -1,6 +1,6 @@
-# Cross-building the engine and orvane-cli for 64-bit Windows with Debian's MinGW-w64, in its
-# posix thread model (GoogleTest needs std::thread, which the win32 model lacks). The tests run
-# under Wine. Used by `make windows`.
+# Cross-building Orvane for 64-bit Windows with Debian's MinGW-w64, in its posix thread model
+# (GoogleTest needs std::thread, which the win32 model lacks). The tests run under Wine. Used by
+# `make windows`.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -9,16 +9,13 @@ set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
 # Libraries and headers for Windows only, never the build machine's: MinGW's own and those in
-# ORVANE_WINDOWS_PREFIX (ICU built for Windows).
+# ORVANE_WINDOWS_PREFIX (ICU and Qt built for Windows).
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${ORVANE_WINDOWS_PREFIX})
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ORVANE_WINDOWS_PREFIX)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# One .exe with the C and C++ runtimes inside: nothing to copy beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 # Test programs run under Wine, quietly.
 set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all /usr/lib/wine/wine64)

@@ -2,6 +2,15 @@
 
 namespace orvane::ui {
 
+#if defined(Q_OS_WIN)
+
+Today SystemToday() {
+    // The user's regional settings, whose short date format Qt reads from the system.
+    return {QDate::currentDate(), QLocale::system()};
+}
+
+#else
+
 Today SystemToday() {
     // Not QLocale::system(): on Linux its language comes from other settings than its date
     // formats, so under LANG=C LC_TIME=de_DE.UTF-8 it reads as C, without German dates.
@@ -28,6 +37,8 @@ QLocale LocaleNamed(const QString& name) {
     }
     return QLocale(languageAndTerritory);
 }
+
+#endif
 
 QString BirthdateDigits(QDate date) {
     return QString::number(date.month()) + QString::number(date.day()) +

@@ -12,9 +12,11 @@ struct Today {
     QDate date;
     QLocale locale;
 };
-// Today's local date, and the locale that governs dates in this environment.
+// Today's local date, and the locale that governs dates: on Windows the user's regional settings,
+// elsewhere the environment's locale variables.
 Today SystemToday();
 
+#if !defined(Q_OS_WIN)
 // The name of the locale that governs dates, chosen as the C library chooses it: the first of
 // LC_ALL, LC_TIME and LANG that is not empty; "C" when all are.
 QString DateLocaleName(const QString& lcAll, const QString& lcTime, const QString& lang);
@@ -23,6 +25,7 @@ QString DateLocaleName(const QString& lcAll, const QString& lcTime, const QStrin
 // "C" and "POSIX" name the C locale. Qt's own locale data serves, so the system need not have the
 // locale installed.
 QLocale LocaleNamed(const QString& name);
+#endif
 
 // Month, day and year as plain numbers without leading zeros, in that order whatever the
 // locale's order: 14 December 1984 gives "12141984", 5 January 2025 "152025".

@@ -35,6 +35,11 @@ struct Faces {
     // but it has no bold, bitmap glyphs are not emboldened, and Qt does not reach its larger
     // strikes; bold and larger text takes a scalable sans serif face of similar proportions.
     bool bitmap = false;
+    // Windows has a bitmap "MS Sans Serif" of its own, but Qt sizes such faces by their cell
+    // height: asked for 8 points (11 pixels) it draws the 10-point strike. Its TrueType
+    // successor, Microsoft Sans Serif, made to the same measures, then draws all of its text,
+    // named outright, since a substitution only serves a face that is missing.
+    bool sansByItsSuccessor = false;
 };
 
 Faces LoadFaces() {
@@ -42,9 +47,7 @@ Faces LoadFaces() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     faces.scaledScreen = screen != nullptr && screen->devicePixelRatio() != 1.0;
     if (!faces.scaledScreen) {
-#if defined(Q_OS_WIN)
-        faces.bitmap = true;  // Windows has both faces itself
-#elif defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
         // Where Debian's fonts-wine keeps them.
         faces.bitmap = true;
         for (const char* path :
@@ -55,9 +58,18 @@ Faces LoadFaces() {
         }
 #endif
     }
+#if defined(Q_OS_WIN)
+    faces.sansByItsSuccessor = true;
+#endif
     // Used where the faces above are not loaded.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), ScalableFace);
     QFont::insertSubstitution(QStringLiteral("Fixedsys"), ScalableFixedFace);
+#if defined(Q_OS_WIN)
+    // Wine has neither scalable face, and Qt's last resort there is a serif one: its own Tahoma
+    // and the Linux host's Liberation Mono are the nearest it has.
+    QFont::insertSubstitution(ScalableFace, QStringLiteral("Tahoma"));
+    QFont::insertSubstitution(ScalableFixedFace, QStringLiteral("Liberation Mono"));
+#endif
     return faces;
 }
 
@@ -82,8 +94,9 @@ void UsePixelHeights(QWidget* root) {
         if (font.pointSizeF() > 0 && !faces.scaledScreen) {
             font.setPixelSize(static_cast<int>(std::lround(font.pointSizeF() * 96.0 / 72.0)));
         }
-        if (faces.bitmap && font.family() == QLatin1String("MS Sans Serif") &&
-            (font.bold() || font.pixelSize() != BitmapPixels)) {
+        if (font.family() == QLatin1String("MS Sans Serif") &&
+            (faces.sansByItsSuccessor ||
+             (faces.bitmap && (font.bold() || font.pixelSize() != BitmapPixels)))) {
             font.setFamily(ScalableFace);
         }
         widget->setFont(font);

@@ -60,7 +60,6 @@ private slots:
         QCOMPARE(copyright->geometry().topLeft(), QPoint(0, 0));
         QCOMPARE(copyright->width(), 272);
         QCOMPARE(products->geometry().top(), copyright->geometry().bottom() + 1);
-        QVERIFY(products->geometry().bottom() < address->geometry().top());
         QCOMPARE(tools->geometry(), QRect(0, 175, 272, 16));
         QCOMPARE(address->geometry(), QRect(6, 131, 255, 24));
 
@@ -83,6 +82,14 @@ private slots:
         QCOMPARE(address->palette().color(QPalette::Text), QColor(204, 0, 0));
         QCOMPARE(address->palette().color(QPalette::Base), about.palette().color(QPalette::Window));
         QCOMPARE(address->font().pixelSize(), 13);
+    }
+
+    // The two wrapped texts, in their measured faces, end above the address.
+    void textsEndAboveTheAddress() {
+        if (const QString why = WhyNotTheMeasuredFaces(); !why.isEmpty()) {
+            QSKIP(qPrintable(why));
+        }
+        QVERIFY(A<QLabel>("Label4")->geometry().bottom() < A<QLineEdit>("Edit1")->geometry().top());
     }
 
     // The About window belongs to the main window: the window manager is told so
@@ -172,7 +179,9 @@ private slots:
         QVERIFY(!timedOut);
     }
 
-    // Without a display the program says what is missing, instead of Qt's abort.
+    // Without a display the program says what is missing, instead of Qt's abort. Only X11 and
+    // Wayland systems can be without one.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     void noDisplayIsExplained() {
         QProcess orvane;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -186,6 +195,7 @@ private slots:
         QCOMPARE(orvane.exitCode(), 1);
         QVERIFY(orvane.readAllStandardError().contains("xvfb-run"));
     }
+#endif
 };
 
 ORVANE_GUI_TEST_MAIN(AboutWindowTest)

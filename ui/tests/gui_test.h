@@ -2,12 +2,10 @@
 // otherwise, open no browser, and never wait on a dialog that nobody will close.
 #pragma once
 
-#include <sys/mount.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
@@ -160,6 +158,20 @@ inline const QString ShownHelp = QStringLiteral(
     " \n"
     "Orvane (c) 2026 the Orvane developers. You may copy and give away Orvane freely.");
 
+// Why the text on this system is not set in the faces that the layout's pixel figures were
+// measured with, or an empty text when it is. Tests that pin text to the pixel skip then: Wine
+// has no Microsoft Sans Serif (which draws "MS Sans Serif" on Windows), and its stand-in, Tahoma,
+// is wider.
+inline QString WhyNotTheMeasuredFaces() {
+#if defined(Q_OS_WIN)
+    if (!QFontDatabase::hasFamily(QStringLiteral("Microsoft Sans Serif"))) {
+        return QStringLiteral(
+            "no Microsoft Sans Serif here (Wine): the text is set in a wider face");
+    }
+#endif
+    return {};
+}
+
 // The texts of the main window's five result fields, "Each Letter Represented by a Digit" first.
 inline QStringList ShownNameResults(const QObject* window) {
     QStringList results;
@@ -169,6 +181,10 @@ inline QStringList ShownNameResults(const QObject* window) {
     }
     return results;
 }
+
+#if defined(Q_OS_LINUX)
+#include <sys/mount.h>
+#include <unistd.h>
 
 // A small tmpfs mounted on a fresh folder while the object lives: a full disk or, remounted
 // read-only, a read-only place. Needs root; `ok()` is false otherwise.
@@ -200,3 +216,4 @@ private:
     QTemporaryDir folder_;
     bool mounted_ = false;
 };
+#endif

@@ -1,16 +1,24 @@
 // The name field and the result fields paint a long text from its visible part: pixel for
 // pixel what a plain QLineEdit of the same size, font and colours paints, and a click puts the
 // cursor where it does in the plain one.
+#include <QCursor>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPalette>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStyleHints>
 #include <QWidget>
 
 #include "gui_test.h"
+
+#if defined(Q_OS_WIN)
+#define NOMINMAX
+#include <windows.h>
+#endif
 #include "long_line_edit.h"
 
 namespace {
@@ -65,7 +73,16 @@ private slots:
     // The cursor stays on instead of blinking, in both fields: a grab of a long text takes long
     // enough for a blink to fall between the two grabs of a row, which would tell nothing about
     // the painting. cursorBlinks() checks the blinking itself.
-    void initTestCase() { QGuiApplication::styleHints()->setCursorFlashTime(0); }
+    void initTestCase() {
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
+        // Windows' style draws a field under the pointer with another frame: the pointer keeps
+        // out of the way. And it animates a field's frame as the focus moves, while the
+        // system's "animate controls" setting is on: off, for this session.
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+#if defined(Q_OS_WIN)
+        SystemParametersInfoW(SPI_SETCLIENTAREAANIMATION, 0, nullptr, 0);
+#endif
+    }
 
     void init() {
         OpenWindow();

@@ -1,23 +1,17 @@
-// The main window's layout and its commands, driven through its widgets.
-#include <sys/stat.h>
-#include <unistd.h>
-
+// The main window's layout and its commands, driven through its widgets. Saving has tests of its
+// own (save_test.cpp).
 #include <QAccessible>
 #include <QAction>
 #include <QDebug>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -30,7 +24,6 @@
 #include "contrast.h"
 #include "gui_test.h"
 #include "main_window.h"
-#include "save_file.h"
 
 namespace {
 
@@ -38,61 +31,12 @@ const QColor PaleCyan(210, 255, 255);
 const QColor White(255, 255, 255);
 const QColor Blue(0, 0, 255);
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// Set in the child process that SaveAsNobody() starts: the folder to save in.
-const char* const LockedFolderVariable = "ORVANE_TEST_LOCKED_FOLDER";
-
-// Why this machine cannot run a save as the unprivileged user nobody, or an empty text if it can.
-// Root ignores a folder's permissions, so that save runs in a child process under setpriv.
-QString WhyNobodyCannotSave() {
-    if (geteuid() != 0) {
-        return QStringLiteral("needs root to save as the user nobody");
-    }
-    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-    if (setpriv.isEmpty()) {
-        return QStringLiteral("needs setpriv (util-linux) to save as the user nobody");
-    }
-    const QString program = QCoreApplication::applicationFilePath();
-    if (QProcess::execute(setpriv,
-                          {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                           QStringLiteral("--clear-groups"), QStringLiteral("--"),
-                           QStringLiteral("test"), QStringLiteral("-x"), program}) != 0) {
-        return QStringLiteral("the user nobody cannot run %1 where it lies").arg(program);
-    }
-    return {};
-}
-
-// Runs the current test row again in a child process as the user nobody, who saves into `folder`
-// there and checks what the window reported; fails the test unless the child passes.
-void SaveAsNobody(const QString& folder) {
-    QString test = QString::fromLatin1(QTest::currentTestFunction());
-    if (const char* row = QTest::currentDataTag()) {
-        test += u':' + QString::fromLatin1(row);
-    }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(LockedFolderVariable), folder);
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStandardPaths::findExecutable(QStringLiteral("setpriv")),
-                {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                 QStringLiteral("--clear-groups"), QStringLiteral("--"),
-                 QCoreApplication::applicationFilePath(), test});
-    QVERIFY(child.waitForFinished(120'000));
-    const QByteArray output = child.readAll();
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-             output.constData());
-}
+// The face of the window font: Windows draws "MS Sans Serif" in its TrueType successor (fonts.cpp).
+#if defined(Q_OS_WIN)
+const char* const Sans = "Microsoft Sans Serif";
+#else
+const char* const Sans = "MS Sans Serif";
+#endif
 
 // Where `widget` paints its text, as its own rendering shows it: the bounds of the pixels inside
 // `area` (widget coordinates) that lie nearer its text colour than its background colour, in
@@ -144,27 +88,17 @@ public slots:
 
 private:
     QList<QUrl> opened;
-    QStringList offeredNames;       // what the save dialog offered each time
-    std::optional<QString> answer;  // what the user "chooses" in it
-    QTemporaryDir folder;
+    QStringList offeredNames;  // what the save dialog offered each time; the user cancels
 
     QPlainTextEdit* Memo() { return W<QPlainTextEdit>("MemoInterpretations"); }
-    void Trigger(const char* command) { W<QAction>(command)->trigger(); }
-
-    // Saves the pane to `path` as if the user chose it in the dialog.
-    void SaveTo(const QString& path) {
-        answer = path;
-        Trigger("SaveInterpretation");
-    }
 
 private slots:
     void init() {
         offeredNames.clear();
-        answer.reset();
         orvane::ui::Surroundings surroundings;
         surroundings.chooseSaveFile = [this](QWidget*, const QString& last) {
             offeredNames << last;
-            return answer;
+            return std::optional<QString>();
         };
         OpenWindow(surroundings);
         opened.clear();
@@ -282,6 +216,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, text);
         QFETCH(QPoint, anchor);
+        if (const QString why = WhyNotTheMeasuredFaces(); !why.isEmpty()) {
+            QSKIP(qPrintable(why));
+        }
         auto* label = W<QLabel>(name.toLatin1().constData());
         if (!text.isNull()) {
             QCOMPARE(label->text(), text);
@@ -321,14 +258,10 @@ private slots:
         QTest::addColumn<int>("pixels");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("underline");
-        QTest::newRow("window") << "fMain"
-                                << "MS Sans Serif" << 11 << false << false;
-        QTest::newRow("caption") << "Label6"
-                                 << "MS Sans Serif" << 11 << false << false;
-        QTest::newRow("memo") << "MemoInterpretations"
-                              << "MS Sans Serif" << 11 << false << false;
-        QTest::newRow("birthdate") << "Edit1"
-                                   << "MS Sans Serif" << 11 << false << false;
+        QTest::newRow("window") << "fMain" << Sans << 11 << false << false;
+        QTest::newRow("caption") << "Label6" << Sans << 11 << false << false;
+        QTest::newRow("memo") << "MemoInterpretations" << Sans << 11 << false << false;
+        QTest::newRow("birthdate") << "Edit1" << Sans << 11 << false << false;
         QTest::newRow("name") << "EditName"
                               << "Fixedsys" << 11 << false << false;
         QTest::newRow("result") << "EditOneToOne"
@@ -386,6 +319,9 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, field);
         QFETCH(bool, beside);
+        if (const QString why = WhyNotTheMeasuredFaces(); !why.isEmpty()) {
+            QSKIP(qPrintable(why));
+        }
         window->show();
         W<QTabWidget>("PageControl1")->setCurrentIndex(0);
         auto* label = W<QLabel>(caption.toLatin1().constData());
@@ -602,244 +538,6 @@ private slots:
         }
     }
 
-    void saveAfterViewWritesTheHolder() {
-        Trigger("ViewInterpretation1");
-        const QString path = folder.filePath(QStringLiteral("holder.txt"));
-        SaveTo(path);
-        QCOMPARE(ReadAll(path), QByteArray("\r\nThis is the Interpretation holder.\r\n"));
-        QCOMPARE(ReadAll(path).size(), 38);
-        QCOMPARE(Memo()->toPlainText(), QStringLiteral("\nThis is the Interpretation holder."));
-    }
-
-    void saveWritesTheHelpTextLineForLine() {
-        Trigger("ViewInterpretation1");
-        Trigger("Help1");
-        const QString path = folder.filePath(QStringLiteral("help"));  // no extension is added
-        SaveTo(path);
-        const QByteArray bytes = ReadAll(path);
-        QCOMPARE(bytes,
-                 QString(ShownHelp).replace(u'\n', QLatin1String("\r\n")).toLatin1() + "\r\n");
-        const QList<QByteArray> lines = bytes.chopped(2).split('\n');
-        QCOMPARE(lines.size(), 6);
-        for (int i : {1, 3, 4}) {
-            QCOMPARE(lines[i], QByteArray(" \r"));
-        }
-        for (const char c : bytes) {
-            QVERIFY(static_cast<unsigned char>(c) < 128);
-        }
-        QVERIFY(!QFile::exists(path + QStringLiteral(".txt")));
-    }
-
-    void saveReplacesALongerFileWithoutAsking() {
-        const QString path = folder.filePath(QStringLiteral("long.txt"));
-        WriteAll(path, QByteArray(5000, 'x'));
-        Trigger("ViewInterpretation1");
-        SaveTo(path);
-        QCOMPARE(ReadAll(path), QByteArray("\r\nThis is the Interpretation holder.\r\n"));
-    }
-
-    void dialogRemembersTheAcceptedName() {
-        const QString first = folder.filePath(QStringLiteral("first.txt"));
-        SaveTo(first);
-        answer.reset();  // cancel: nothing written, the name stays
-        const QString other = folder.filePath(QStringLiteral("cancelled.txt"));
-        Trigger("SaveInterpretation");
-        Trigger("SaveInterpretation");
-        QCOMPARE(offeredNames, (QStringList{QString(), first, first}));
-        QVERIFY(!QFile::exists(other));
-    }
-
-    void saveFailuresLeaveFilesAlone_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("missing folder") << "missing"
-                                        << "File not found.";
-        QTest::newRow("folder as name") << "folder"
-                                        << "I/O error 21.";
-        QTest::newRow("name too long") << "long"
-                                       << "Invalid filename.";
-        QTest::newRow("read-only place") << "readonly"
-                                         << "File access denied.";
-        QTest::newRow("full disk") << "full"
-                                   << "I/O error 28.";
-        QTest::newRow("pipe nobody reads") << "fifo"
-                                           << "I/O error 6.";
-    }
-    void saveFailuresLeaveFilesAlone() {
-        QFETCH(QString, kind);
-        QFETCH(QString, message);
-        ScratchMount mount;
-        bool onMount = false;
-        QString path;
-        QByteArray old = "the old contents, which must survive\n";
-        if (kind == QLatin1String("missing")) {
-            path = folder.filePath(QStringLiteral("no/such/folder/file.txt"));
-        } else if (kind == QLatin1String("folder")) {
-            path = folder.path();
-        } else if (kind == QLatin1String("long")) {
-            path = folder.filePath(QString(300, u'n'));
-        } else if (kind == QLatin1String("fifo")) {
-            path = folder.filePath(QStringLiteral("pipe"));
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        } else {
-            if (!mount.ok()) {
-                QSKIP("needs root to mount a small tmpfs");
-            }
-            onMount = true;
-            path = mount.path(QStringLiteral("kept.txt"));
-            WriteAll(path, old);
-            if (kind == QLatin1String("readonly")) {
-                QVERIFY(mount.MakeReadOnly());
-            } else {
-                // More than the 64 KiB the place holds.
-                Memo()->setPlainText(QString(200'000, u'x'));
-            }
-        }
-        RecordedErrors errors(reports);
-        SaveTo(path);
-        QCOMPARE(errors.texts, QStringList{message});
-        if (onMount) {
-            QCOMPARE(ReadAll(path), old);
-            QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files),
-                     QStringList{QStringLiteral("kept.txt")});  // no partial temporary file
-        } else if (kind == QLatin1String("fifo")) {
-            struct stat status {};
-            QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
-            QVERIFY(S_ISFIFO(status.st_mode));
-        } else if (kind != QLatin1String("folder")) {
-            QVERIFY(!QFileInfo::exists(path));
-        }
-        // The window goes on: the next save works.
-        errors.texts.clear();
-        SaveTo(folder.filePath(QStringLiteral("after.txt")));
-        QVERIFY(errors.texts.isEmpty());
-    }
-
-    // Something that is no regular file is written as it is, never replaced by a file.
-    void saveToADeviceWritesIntoIt() {
-        RecordedErrors errors(reports);
-        SaveTo(QStringLiteral("/dev/null"));
-        QVERIFY(errors.texts.isEmpty());
-        struct stat status {};
-        QCOMPARE(::stat("/dev/null", &status), 0);
-        QVERIFY(S_ISCHR(status.st_mode));
-    }
-
-    void saveThroughALinkReplacesItsTarget() {
-        const QString target = folder.filePath(QStringLiteral("target.txt"));
-        const QString link = folder.filePath(QStringLiteral("link.txt"));
-        WriteAll(target, "old");
-        QVERIFY(QFile::link(target, link));
-        Trigger("ViewInterpretation1");
-        SaveTo(link);
-        QVERIFY(QFileInfo(link).isSymLink());
-        QCOMPARE(QFileInfo(link).symLinkTarget(), target);
-        QCOMPARE(ReadAll(target).size(), 38);
-    }
-
-    // A name holding a lone surrogate (no file system can spell it exactly) is saved where Qt's
-    // own file calls find it, instead of failing to convert.
-    void saveToANameWithALoneSurrogate() {
-        RecordedErrors errors(reports);
-        const QString path = folder.filePath(QStringLiteral("odd") + QChar(0xD800) + ".txt");
-        Trigger("ViewInterpretation1");
-        SaveTo(path);
-        QVERIFY(errors.texts.isEmpty());
-        QCOMPARE(ReadAll(path).size(), 38);
-    }
-
-    void newFilesGetTheUsualPermissions() {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        const QString path = folder.filePath(QStringLiteral("fresh.txt"));
-        SaveTo(path);
-        struct stat status {};
-        QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
-        QCOMPARE(status.st_mode & 0777, 0666 & ~mask);
-    }
-
-    // A folder in which the user may not add files (chmod 555), so no temporary file can go
-    // beside the target: a file there that the user may write is replaced in place; one the
-    // user may not write, or a new one, still fails and changes nothing.
-    void saveInAFolderThatRefusesNewFiles_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("mode");  // of the file before the save, -1: there is none
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QByteArray>("after");
-        QTest::newRow("file the user may write")
-            << "open.txt" << 0666 << "" << QByteArray("\r\nThis is the Interpretation holder.\r\n");
-        QTest::newRow("file the user may not write")
-            << "closed.txt" << 0644 << "File access denied."
-            << QByteArray("the old contents, longer than what would replace them\n");
-        QTest::newRow("new file") << "new.txt" << -1 << "File access denied."
-                                  << QByteArray("<missing>");
-    }
-    void saveInAFolderThatRefusesNewFiles() {
-        QFETCH(QString, name);
-        QFETCH(int, mode);
-        QFETCH(QString, message);
-        QFETCH(QByteArray, after);
-        if (const QString locked = qEnvironmentVariable(LockedFolderVariable); !locked.isEmpty()) {
-            RecordedErrors errors(reports);
-            Trigger("ViewInterpretation1");
-            SaveTo(QDir(locked).filePath(name));
-            QCOMPARE(errors.texts, message.isEmpty() ? QStringList() : QStringList{message});
-            return;
-        }
-        if (const QString why = WhyNobodyCannotSave(); !why.isEmpty()) {
-            QSKIP(qPrintable(why));
-        }
-        QTemporaryDir place;  // made for root alone: opened up so that nobody reaches inside
-        QCOMPARE(::chmod(QFile::encodeName(place.path()).constData(), 0755), 0);
-        const QString folder = place.filePath(QStringLiteral("locked"));
-        QVERIFY(QDir().mkdir(folder));
-        const QString path = QDir(folder).filePath(name);
-        if (mode >= 0) {
-            WriteAll(path, "the old contents, longer than what would replace them\n");
-            QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
-        }
-        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
-        SaveAsNobody(folder);
-        if (QTest::currentTestFailed()) {
-            return;
-        }
-        QCOMPARE(ReadAll(path), after);
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
-                 mode >= 0 ? QStringList{name} : QStringList());  // nothing left beside it
-    }
-
-    // Written in place, a file cannot survive a failure midway: it keeps the part of the new text
-    // that reached the disk, is not deleted, and the failure is reported.
-    void inPlaceSaveFailingMidway() {
-        if (const QString locked = qEnvironmentVariable(LockedFolderVariable); !locked.isEmpty()) {
-            RecordedErrors errors(reports);
-            Memo()->setPlainText(QString(200'000, u'x'));  // more than the 64 KiB the place holds
-            SaveTo(QDir(locked).filePath(QStringLiteral("open.txt")));
-            QCOMPARE(errors.texts, QStringList{QStringLiteral("I/O error 28.")});
-            return;
-        }
-        if (const QString why = WhyNobodyCannotSave(); !why.isEmpty()) {
-            QSKIP(qPrintable(why));
-        }
-        ScratchMount mount;
-        if (!mount.ok()) {
-            QSKIP("needs root to mount a small tmpfs");
-        }
-        const QString path = mount.path(QStringLiteral("open.txt"));
-        const QString folder = QFileInfo(path).path();
-        WriteAll(path, "the old contents\n");
-        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
-        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
-        SaveAsNobody(folder);
-        if (QTest::currentTestFailed()) {
-            return;
-        }
-        QVERIFY(QFileInfo::exists(path));
-        const QByteArray written = ReadAll(path);
-        QVERIFY(written.size() < 200'002);
-        QCOMPARE(written.count('x'), written.size());
-    }
-
     void linksOpenTheirPages() {
         window->show();
         const char* expected[] = {
@@ -861,62 +559,6 @@ private slots:
         auto* notALink = W<QLabel>("Label5");  // a product's name: nothing opens
         QTest::mouseClick(notALink, Qt::LeftButton, {}, QPoint(3, notALink->height() / 2));
         QCOMPARE(opened.size(), 4);
-    }
-
-    // The one test of the real message box, as a window with the program's error report shows
-    // it: critical, captioned "Orvane", one OK button, the full stop added.
-    void errorBoxLooks() {
-        const QString path = folder.filePath(QStringLiteral("no/such/folder/file.txt"));
-        orvane::ui::Surroundings surroundings;
-        surroundings.chooseSaveFile = [&path](QWidget*, const QString&) { return path; };
-        TfMain program(surroundings);
-        QString caption, text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QMessageBox::StandardButtons buttons;
-        DialogGuard::Expect([&](QDialog* dialog) {
-            auto* box = qobject_cast<QMessageBox*>(dialog);
-            QVERIFY(box != nullptr);
-            caption = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            buttons = box->standardButtons();
-            box->accept();
-        });
-        Find<QAction>(&program, "SaveInterpretation")->trigger();
-        QCOMPARE(caption, QStringLiteral("Orvane"));
-        QCOMPARE(text, QStringLiteral("File not found."));
-        QCOMPARE(icon, QMessageBox::Critical);
-        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    }
-
-    // The one test of the real save dialog: no filter, no suffix, no question, the last name
-    // offered again.
-    void realSaveDialog() {
-        const QString path = folder.filePath(QStringLiteral("chosen"));
-        QString offered;
-        bool asksBeforeReplacing = true;
-        QStringList filters;
-        QString suffix = QStringLiteral("unset");
-        DialogGuard::Expect([&](QDialog* opened) {
-            auto* dialog = qobject_cast<QFileDialog*>(opened);
-            QVERIFY(dialog != nullptr);
-            asksBeforeReplacing = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
-            filters = dialog->nameFilters();
-            suffix = dialog->defaultSuffix();
-            auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            QVERIFY(nameEdit != nullptr);
-            offered = nameEdit->text();
-            nameEdit->setText(path);
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
-        const auto chosen =
-            orvane::ui::RunSaveDialog(nullptr, folder.filePath(QStringLiteral("last.txt")));
-        QCOMPARE(offered, QStringLiteral("last.txt"));
-        QVERIFY(!asksBeforeReplacing);
-        QVERIFY(filters.isEmpty() || filters == QStringList{QStringLiteral("All Files (*)")});
-        QCOMPARE(suffix, QString());
-        QVERIFY(chosen.has_value());
-        QCOMPARE(*chosen, path);
     }
 };
 

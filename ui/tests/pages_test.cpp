@@ -22,6 +22,7 @@ const QColor PaleYellow(255, 255, 217);
 const QColor White(255, 255, 255);
 const Today FifthOfJanuary{QDate(2025, 1, 5), QLocale(QLocale::English, QLocale::UnitedStates)};
 
+#if !defined(Q_OS_WIN)
 // The date locale that the window finds in an environment with these LC_ALL, LC_TIME and LANG
 // (nullptr: not set); the environment is put back afterwards.
 QLocale SystemLocaleUnder(const char* lcAll, const char* lcTime, const char* lang) {
@@ -46,6 +47,7 @@ QLocale SystemLocaleUnder(const char* lcAll, const char* lcTime, const char* lan
     }
     return locale;
 }
+#endif
 
 // The five result fields, from "Each Letter Represented by a Digit" to "Single Digit Final".
 using Results = QStringList;
@@ -511,6 +513,16 @@ private slots:
             << QDate(2009, 9, 9) << QLocale::c() << "For example: 9/9/09 = 992009"
             << "992009"
             << "29 / 11 / 2";
+#if defined(Q_OS_WIN)
+        // The user's regional settings, as Windows gives them to Qt.
+        const QDate today(2026, 12, 15);
+        QTest::newRow("the system's short dates")
+            << today << orvane::ui::SystemToday().locale
+            << "For example: " + QLocale::system().toString(today, QLocale::ShortFormat) +
+                   " = 12152026"
+            << "12152026"
+            << "19 / 10 / 1";
+#else
         // Dates follow LC_TIME, whatever LANG says.
         QTest::newRow("German dates, C otherwise")
             << QDate(2026, 12, 15) << SystemLocaleUnder(nullptr, "de_DE.UTF-8", "C")
@@ -522,6 +534,7 @@ private slots:
             << "For example: 12/15/26 = 12152026"
             << "12152026"
             << "19 / 10 / 1";
+#endif
     }
     void exampleLineAndStartingBirthdate() {
         QFETCH(QDate, date);
@@ -536,7 +549,9 @@ private slots:
     }
 
     // The locale that governs dates is the first of LC_ALL, LC_TIME and LANG that is set and not
-    // empty, as the C library has it; its language and territory give the QLocale.
+    // empty, as the C library has it; its language and territory give the QLocale. (Windows has
+    // no such variables: its regional settings serve.)
+#if !defined(Q_OS_WIN)
     void dateLocale_data() {
         QTest::addColumn<QString>("lcAll");
         QTest::addColumn<QString>("lcTime");
@@ -608,6 +623,7 @@ private slots:
         QCOMPARE(orvane::ui::DateLocaleName(lcAll, lcTime, lang), name);
         QCOMPARE(orvane::ui::LocaleNamed(name).name(), locale);
     }
+#endif
 
     // Neither field stops at QLineEdit's usual 32,767 characters.
     void noLengthLimit() {
