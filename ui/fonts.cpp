@@ -25,6 +25,16 @@ const QString ScalableFixedFace = QStringLiteral("Liberation Mono");
 #endif
 constexpr int BitmapPixels = 11;
 
+// Windows has a bitmap "MS Sans Serif" of its own, but Qt sizes such faces by their cell height:
+// asked for 8 points (11 pixels) it draws the 10-point strike. Its TrueType successor, Microsoft
+// Sans Serif, made to the same measures, then draws all of its text, named outright, since a
+// substitution only serves a face that is missing.
+#if defined(Q_OS_WIN)
+constexpr bool SansByItsSuccessor = true;
+#else
+constexpr bool SansByItsSuccessor = false;
+#endif
+
 // What the window fonts are made of, found out once for the whole run.
 struct Faces {
     // On a scaled screen the point sizes stay as they are: 8 points is 10.67 pixels at 96 dpi,
@@ -35,11 +45,6 @@ struct Faces {
     // but it has no bold, bitmap glyphs are not emboldened, and Qt does not reach its larger
     // strikes; bold and larger text takes a scalable sans serif face of similar proportions.
     bool bitmap = false;
-    // Windows has a bitmap "MS Sans Serif" of its own, but Qt sizes such faces by their cell
-    // height: asked for 8 points (11 pixels) it draws the 10-point strike. Its TrueType
-    // successor, Microsoft Sans Serif, made to the same measures, then draws all of its text,
-    // named outright, since a substitution only serves a face that is missing.
-    bool sansByItsSuccessor = false;
 };
 
 Faces LoadFaces() {
@@ -58,9 +63,6 @@ Faces LoadFaces() {
         }
 #endif
     }
-#if defined(Q_OS_WIN)
-    faces.sansByItsSuccessor = true;
-#endif
     // Used where the faces above are not loaded.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), ScalableFace);
     QFont::insertSubstitution(QStringLiteral("Fixedsys"), ScalableFixedFace);
@@ -95,7 +97,7 @@ void UsePixelHeights(QWidget* root) {
             font.setPixelSize(static_cast<int>(std::lround(font.pointSizeF() * 96.0 / 72.0)));
         }
         if (font.family() == QLatin1String("MS Sans Serif") &&
-            (faces.sansByItsSuccessor ||
+            (SansByItsSuccessor ||
              (faces.bitmap && (font.bold() || font.pixelSize() != BitmapPixels)))) {
             font.setFamily(ScalableFace);
         }
