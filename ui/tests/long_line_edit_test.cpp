@@ -14,11 +14,6 @@
 #include <QWidget>
 
 #include "gui_test.h"
-
-#if defined(Q_OS_WIN)
-#define NOMINMAX
-#include <windows.h>
-#endif
 #include "long_line_edit.h"
 
 namespace {
@@ -76,12 +71,8 @@ private slots:
     void initTestCase() {
         QGuiApplication::styleHints()->setCursorFlashTime(0);
         // Windows' style draws a field under the pointer with another frame: the pointer keeps
-        // out of the way. And it animates a field's frame as the focus moves, while the
-        // system's "animate controls" setting is on: off, for this session.
+        // out of the way.
         QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
-#if defined(Q_OS_WIN)
-        SystemParametersInfoW(SPI_SETCLIENTAREAANIMATION, 0, nullptr, 0);
-#endif
     }
 
     void init() {
