@@ -22,8 +22,8 @@ namespace {
 // to one width, ready for "[text]".
 std::string PaddedCaption(std::string_view caption) {
     std::size_t width = 0;
-    for (const std::string_view c : NameResultCaptions) {
-        width = std::max(width, c.size());
+    for (const NameResultField& field : NameResultFields) {
+        width = std::max(width, field.caption.size());
     }
     std::string padded = std::string(caption) + ": ";
     padded.resize(width + 2, ' ');
@@ -56,8 +56,8 @@ public:
         // "]\n" closes the text before, and the caption and "[" open the next (the first
         // result text has a text before it only where the name is shown).
         nameCaption_ = PaddedCaption("Name") + "[";
-        for (std::size_t i = 0; i < NameResultCaptions.size(); ++i) {
-            openings_[i] = "]\n" + PaddedCaption(NameResultCaptions[i]) + "[";
+        for (std::size_t i = 0; i < NameResultFields.size(); ++i) {
+            openings_[i] = "]\n" + PaddedCaption(NameResultFields[i].caption) + "[";
         }
         table_.FillLetters();
         table_.Apply(system);
@@ -93,16 +93,12 @@ public:
                 out_.AppendJsonString(message);
                 out_.Append("}\n");
             } else {
-                out_.Append("\",\"eachLetter\":\"");
-                out_.Append(results_.oneToOne);
-                out_.Append("\",\"doubleDigitEachName\":\"");
-                out_.Append(results_.ddEachName);
-                out_.Append("\",\"singleDigitEachName\":\"");
-                out_.Append(results_.sdEachName);
-                out_.Append("\",\"doubleDigitAllNames\":\"");
-                out_.Append(results_.ddAll);
-                out_.Append("\",\"singleDigitFinal\":\"");
-                out_.Append(results_.finalDigit);
+                for (const NameResultField& field : NameResultFields) {
+                    out_.Append("\",\"");
+                    out_.Append(field.key);
+                    out_.Append("\":\"");
+                    out_.Append(results_.*field.text);
+                }
                 out_.Append("\"}\n");
             }
         } else if (!error) {
@@ -111,16 +107,11 @@ public:
                 out_.Append(nameCaption_);
                 WriteCapitals(name);
             }
-            out_.Append(std::string_view(openings_[0]).substr(batch ? 0 : 2));
-            out_.Append(results_.oneToOne);
-            out_.Append(openings_[1]);
-            out_.Append(results_.ddEachName);
-            out_.Append(openings_[2]);
-            out_.Append(results_.sdEachName);
-            out_.Append(openings_[3]);
-            out_.Append(results_.ddAll);
-            out_.Append(openings_[4]);
-            out_.Append(results_.finalDigit);
+            for (std::size_t i = 0; i < NameResultFields.size(); ++i) {
+                const std::string_view opening = openings_[i];
+                out_.Append(i == 0 && !batch ? opening.substr(2) : opening);
+                out_.Append(results_.*NameResultFields[i].text);
+            }
             out_.Append("]\n");
         }
         written_ = true;
@@ -166,7 +157,7 @@ private:
     std::string latin_;  // the name as spelt in ASCII, raised
     bool written_ = false;
     std::string nameCaption_;
-    std::array<std::string, NameResultCaptions.size()> openings_;
+    std::array<std::string, NameResultFields.size()> openings_;
 };
 
 // Returns false when the text is no birthdate.

@@ -8,33 +8,16 @@
 #include "command_runs.h"
 #include "latin_spelling.h"
 #include "orvane/letter_table.h"
+#include "orvane/profile.h"
 #include "output_buffer.h"
 
 namespace orvane::cli {
 
 namespace {
 
-// The numbers of a profile, in the order they are shown and their karmic debts listed: the key
-// that JSON gives each, and the label of the human form.
-struct NumberName {
-    std::string_view key;
-    std::string_view label;
-};
-constexpr std::array<NumberName, 6> NumberNames{{
-    {"expression", "Expression"},
-    {"soulUrge", "Soul urge"},
-    {"personality", "Personality"},
-    {"lifePath", "Life path"},
-    {"birthday", "Birthday"},
-    {"maturity", "Maturity"},
-}};
-constexpr std::size_t LifePathIndex = 3;
-
 // The labels of the human form, and the numbers after them, start in these columns.
 constexpr std::size_t LabelWidth = 12;
 constexpr std::size_t ValueWidth = 4;
-
-constexpr std::string_view Arrow = " \u2192 ";
 
 // Pads `text` with spaces to `columns` characters, or by one space when it is that long already;
 // a character outside ASCII takes one column.
@@ -44,43 +27,6 @@ void PadTo(std::string& text, std::size_t columns) {
             return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
         }));
     text.append(columns > characters ? columns - characters : 1, ' ');
-}
-
-// Everything worked out for one person.
-struct Profile {
-    NameWords words;
-    NameNumbers names;
-    std::optional<LifePath> lifePath;
-    Chain birthday, maturity;
-
-    // The chain of each number, in the order of NumberNames; nothing for the date numbers
-    // when there is no date.
-    std::array<const Chain*, NumberNames.size()> Chains() const {
-        const bool dated = lifePath.has_value();
-        return {&names.expression.chain,     &names.soulUrge.chain,
-                &names.personality.chain,    dated ? &lifePath->chain : nullptr,
-                dated ? &birthday : nullptr, dated ? &maturity : nullptr};
-    }
-};
-
-std::string ChainText(const Chain& chain) {
-    std::string text;
-    for (const std::int64_t n : chain) {
-        text += (text.empty() ? "" : std::string(Arrow)) + std::to_string(n);
-    }
-    return text;
-}
-
-// "a + b + c = <chain>"; nothing when the sum is the one term as it stands.
-std::string SumText(const std::vector<std::int64_t>& terms, const Chain& chain) {
-    if (terms.size() == 1 && chain.size() == 1) {
-        return {};
-    }
-    std::string text;
-    for (const std::int64_t term : terms) {
-        text += (text.empty() ? "" : " + ") + std::to_string(term);
-    }
-    return text + " = " + ChainText(chain);
 }
 
 class ProfileWriter {
@@ -114,16 +60,7 @@ private:
         if (!latin) {
             return false;
         }
-        SplitWords(*latin, profile_.words);
-        profile_.names = CalculateNameNumbers(profile_.words, options_.rules);
-        const bool masters = options_.rules.keepMasters;
-        profile_.lifePath.reset();
-        if (date) {
-            profile_.lifePath = CalculateLifePath(*date, masters);
-            profile_.birthday = CalculateBirthday(*date, masters);
-            profile_.maturity = CalculateMaturity(profile_.names.expression.Value(),
-                                                  profile_.lifePath->Value(), masters);
-        }
+        CalculateProfile(*latin, date, options_.rules, profile_);
         return true;
     }
 
@@ -166,18 +103,18 @@ private:
         room.Put(",\"system\":\"");
         room.Put(LetterSystems[options_.rules.system].id);
         room.Put('"');
-        const auto chains = profile_.Chains();
-        for (std::size_t i = 0; i < NumberNames.size(); ++i) {
-            if (!chains[i]) {
+        for (const CoreNumberField& field : CoreNumberFields) {
+            const Chain* chain = ChainOf(profile_, field);
+            if (!chain) {
                 continue;
             }
             room.Put(",\"");
-            room.Put(NumberNames[i].key);
+            room.Put(field.key);
             room.Put("\":{\"value\":");
-            room.PutDecimal(chains[i]->back());
+            room.PutDecimal(chain->back());
             room.Put(",\"chain\":");
-            PutChain(room, *chains[i]);
-            if (i == LifePathIndex) {
+            PutChain(room, *chain);
+            if (field.number == CoreNumber::LifePath) {
                 room.Put(",\"parts\":{\"month\":");
                 PutChain(room, profile_.lifePath->month);
                 room.Put(",\"day\":");
@@ -190,14 +127,15 @@ private:
         }
         room.Put(",\"karmicDebt\":[");
         bool first = true;
-        for (std::size_t i = 0; i < NumberNames.size(); ++i) {
-            if (!chains[i]) {
+        for (const CoreNumberField& field : CoreNumberFields) {
+            const Chain* chain = ChainOf(profile_, field);
+            if (!chain) {
                 continue;
             }
-            if (const auto debt = KarmicDebtIn(*chains[i])) {
+            if (const auto debt = KarmicDebtIn(*chain)) {
                 room.Put(first ? "{\"number\":\"" : ",{\"number\":\"");
                 first = false;
-                room.Put(NumberNames[i].key);
+                room.Put(field.key);
                 room.Put("\",\"value\":");
                 room.PutDecimal(*debt);
                 room.Put('}');
@@ -205,44 +143,6 @@ private:
         }
         room.Put("]}\n");
         out_.Commit(room);
-    }
-
-    // The working of a name number: its chain, or with words reduced first each word's.
-    std::string NameWorking(const NameNumber& number) const {
-        if (number.words.empty()) {
-            return ChainText(number.chain);
-        }
-        std::string text;
-        std::vector<std::int64_t> terms;
-        const std::vector<std::string_view> words = profile_.words.Words();
-        for (std::size_t i = 0; i < number.words.size(); ++i) {
-            text += (i > 0 ? ", " : "") + std::string(words[i]) + " " + ChainText(number.words[i]);
-            terms.push_back(number.words[i].back());
-        }
-        const std::string sum = SumText(terms, number.chain);
-        return sum.empty() ? text : text + "; " + sum;
-    }
-
-    std::string Working(std::size_t number) const {
-        const LifePath* path = profile_.lifePath ? &*profile_.lifePath : nullptr;
-        switch (number) {
-            case 0:
-                return NameWorking(profile_.names.expression);
-            case 1:
-                return NameWorking(profile_.names.soulUrge);
-            case 2:
-                return NameWorking(profile_.names.personality);
-            case LifePathIndex:
-                return ChainText(path->month) + ", " + ChainText(path->day) + ", " +
-                       ChainText(path->year) + "; " +
-                       SumText({path->month.back(), path->day.back(), path->year.back()},
-                               path->chain);
-            case 4:
-                return ChainText(profile_.birthday);
-            default:
-                return SumText({profile_.names.expression.Value(), path->Value()},
-                               profile_.maturity);
-        }
     }
 
     void WriteLine(std::string_view label, std::string_view value, std::string_view rest) {
@@ -267,21 +167,16 @@ private:
         if (!profile_.words.ignored.empty()) {
             WriteLine("Ignored", profile_.words.ignored, "");
         }
-        const auto chains = profile_.Chains();
-        for (std::size_t i = 0; i < NumberNames.size(); ++i) {
-            if (!chains[i]) {
+        for (const CoreNumberField& field : CoreNumberFields) {
+            const Chain* chain = ChainOf(profile_, field);
+            if (!chain) {
                 continue;
             }
-            const Chain& chain = *chains[i];
-            std::string working = Working(i);
-            std::string marks = IsMasterNumber(chain.back()) ? "master" : "";
-            if (const auto debt = KarmicDebtIn(chain)) {
-                marks += (marks.empty() ? "" : ", ") + ("karmic debt " + std::to_string(*debt));
-            }
-            if (!marks.empty()) {
+            std::string working = Working(profile_, field.number);
+            if (const std::string marks = Marks(*chain); !marks.empty()) {
                 working += " (" + marks + ")";
             }
-            WriteLine(NumberNames[i].label, std::to_string(chain.back()), working);
+            WriteLine(field.caption, std::to_string(chain->back()), working);
         }
         if (options_.explain) {
             WriteExplanation(name);

@@ -94,9 +94,9 @@ TfMain::TfMain(Surroundings surroundings, QWidget* parent)
     ui->setupUi(this);
     // The result fields' captions, in the order of the results.
     QLabel* const captions[] = {ui->Label6, ui->Label1, ui->Label2, ui->Label3, ui->Label4};
-    static_assert(std::size(captions) == orvane::NameResultCaptions.size());
+    static_assert(std::size(captions) == orvane::NameResultFields.size());
     for (std::size_t i = 0; i < std::size(captions); ++i) {
-        captions[i]->setText(Text(orvane::NameResultCaptions[i]));
+        captions[i]->setText(Text(orvane::NameResultFields[i].caption));
     }
     ui->Label10->setText(ProductsBlurb);
     UsePixelHeights(this);
@@ -205,9 +205,13 @@ void TfMain::FormCreate() {
     ui->Edit1->setText(BirthdateDigits(today.date));  // its change shows today's results
 }
 
+std::array<QLineEdit*, orvane::NameResultFields.size()> TfMain::NameResultEdits() const {
+    return {ui->EditOneToOne, ui->EditDDEachName, ui->EditSDEachName, ui->EditDDAll,
+            ui->EditFinalDigit};
+}
+
 void TfMain::ClearNameResults() {
-    for (QLineEdit* field : {ui->EditOneToOne, ui->EditDDEachName, ui->EditSDEachName,
-                             ui->EditDDAll, ui->EditFinalDigit}) {
+    for (QLineEdit* field : NameResultEdits()) {
         field->clear();
     }
 }
@@ -231,11 +235,10 @@ void TfMain::CalculateFirstLevelNumbersForName() {
     const auto error = orvane::CalculateFirstLevelNumbersForName(
         std::string_view(name.constData(), static_cast<std::size_t>(name.size())), table_,
         nameResults_);
-    ui->EditOneToOne->setText(Latin1(nameResults_.oneToOne));
-    ui->EditDDEachName->setText(Latin1(nameResults_.ddEachName));
-    ui->EditSDEachName->setText(Latin1(nameResults_.sdEachName));
-    ui->EditDDAll->setText(Latin1(nameResults_.ddAll));
-    ui->EditFinalDigit->setText(Latin1(nameResults_.finalDigit));
+    const auto edits = NameResultEdits();
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        edits[i]->setText(Latin1(nameResults_.*orvane::NameResultFields[i].text));
+    }
     if (error) {
         ReportError(QString::fromStdString(error->Message()));
     }

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "orvane/name_reduction.h"
 
 class QButtonGroup;
+class QLineEdit;
 class QMenu;
 
 namespace Ui {
@@ -80,6 +82,8 @@ private:
     void LabelsClick(QObject* sender);
 
     void ReportError(const QString& message);
+    // The result fields, in the order of NameResultFields.
+    std::array<QLineEdit*, orvane::NameResultFields.size()> NameResultEdits() const;
     void ClearNameResults();
     void ShowRow(const QString& primary, const QString& secondary, const QString& final,
                  bool finalShown);

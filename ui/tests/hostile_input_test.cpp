@@ -28,9 +28,9 @@ QStringList ReferenceResults(const QString& name, std::size_t system) {
     orvane::reference::CalculateFirstLevelNumbersForName(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), table, r);
     QStringList results;
-    for (const std::string* text :
-         {&r.oneToOne, &r.ddEachName, &r.sdEachName, &r.ddAll, &r.finalDigit}) {
-        results << QString::fromLatin1(text->data(), static_cast<qsizetype>(text->size()));
+    for (const orvane::NameResultField& field : orvane::NameResultFields) {
+        const std::string& text = r.*field.text;
+        results << QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     }
     return results;
 }

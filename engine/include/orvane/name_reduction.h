@@ -24,12 +24,20 @@ struct NameResults {
     friend bool operator==(const NameResults&, const NameResults&) = default;
 };
 
-// The captions of the five name results, in the order of NameResults' fields: the window shows
-// them beside its result fields, and orvane-cli's plain output before each text.
-inline constexpr std::array<std::string_view, 5> NameResultCaptions{
-    "Each Letter Represented by a Digit", "Double Digit Each Name", "Single Digit Each Name",
-    "Double Digit for All Names",         "Single Digit Final",
+// The five name results, in the order of NameResults' fields: the caption that the window shows
+// beside each result field and orvane-cli's plain output before each text, and its JSON key.
+struct NameResultField {
+    std::string_view caption;
+    std::string_view key;
+    std::string NameResults::*text;
 };
+inline constexpr std::array<NameResultField, 5> NameResultFields{{
+    {"Each Letter Represented by a Digit", "eachLetter", &NameResults::oneToOne},
+    {"Double Digit Each Name", "doubleDigitEachName", &NameResults::ddEachName},
+    {"Single Digit Each Name", "singleDigitEachName", &NameResults::sdEachName},
+    {"Double Digit for All Names", "doubleDigitAllNames", &NameResults::ddAll},
+    {"Single Digit Final", "singleDigitFinal", &NameResults::finalDigit},
+}};
 
 // Digit reduction: a text of at most `width` characters is returned unchanged, spaces included;
 // a longer one is replaced by the decimal text of the sum of its characters (spaces skipped,
