@@ -72,7 +72,6 @@ bool Contains(const CharSet& set, QChar c) {
 
 namespace {
 
-const QString Placeholder = QStringLiteral("ENTER NAME HERE");
 const QColor FocusColour(255, 255, 217);  // pale yellow
 const QColor ExitColour(255, 255, 255);   // white
 
@@ -264,7 +263,7 @@ void TfMain::EditExit() {
     nameFieldEntered_ = false;
     FixBackground(ui->EditName, QPalette::Base, ExitColour);
     if (ui->EditName->text().isEmpty()) {
-        ui->EditName->setText(Placeholder);  // its change recomputes the results
+        ui->EditName->setText(NamePlaceholder);  // its change recomputes the results
     }
 }
 

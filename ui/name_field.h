@@ -6,6 +6,9 @@
 
 namespace orvane::ui {
 
+// What the name field shows while it holds no name.
+inline const QString NamePlaceholder = QStringLiteral("ENTER NAME HERE");
+
 // The text in capitals, character for character, by the one rule that names follow everywhere
 // in Orvane (orvane::CapitalOf): a to z become A to Z, other lower-case letters their capital
 // where that is one character outside ASCII.

@@ -19,17 +19,6 @@ bool IsPlainVowel(char letter) {
     return letter == 'A' || letter == 'E' || letter == 'I' || letter == 'O' || letter == 'U';
 }
 
-// Calls `f` with each word of `letters` (NameWords::letters: words joined by single spaces),
-// without a string or a list of its own, as the name numbers are worked out for many names.
-template <class F>
-void ForEachWord(std::string_view letters, F f) {
-    while (!letters.empty()) {
-        const std::size_t space = std::min(letters.find(' '), letters.size());
-        f(letters.substr(0, space));
-        letters.remove_prefix(std::min(space + 1, letters.size()));
-    }
-}
-
 // The totals of a word's letters: all of them, the vowels and the consonants.
 struct Totals {
     std::int64_t all = 0, vowels = 0, consonants = 0;

@@ -21,31 +21,46 @@ std::string ChainText(const Chain& chain) {
     return text;
 }
 
-// "a + b + c = <chain>"; nothing when the sum is the one term as it stands.
-std::string SumText(const std::vector<std::int64_t>& terms, const Chain& chain) {
-    if (terms.size() == 1 && chain.size() == 1) {
+// "a + b + c = <chain>"; nothing when the sum is the one term as it stands. `more` terms left
+// out are written as "…" after the last term.
+std::string SumText(const std::vector<std::int64_t>& terms, const Chain& chain,
+                    std::size_t more = 0) {
+    if (terms.size() == 1 && more == 0 && chain.size() == 1) {
         return {};
     }
     std::string text;
     for (const std::int64_t term : terms) {
         text += (text.empty() ? "" : " + ") + std::to_string(term);
     }
+    if (more > 0) {
+        text += " + \u2026";
+    }
     return text + " = " + ChainText(chain);
 }
 
 // The working of a name number: its chain, or with words reduced first each word's.
-std::string NameWorking(const Profile& profile, const NameNumber& number) {
+std::string NameWorking(const Profile& profile, const NameNumber& number,
+                        std::size_t wordLimit) {
     if (number.words.empty()) {
         return ChainText(number.chain);
     }
     std::string text;
     std::vector<std::int64_t> terms;
-    const std::vector<std::string_view> words = profile.words.Words();
-    for (std::size_t i = 0; i < number.words.size(); ++i) {
-        text += (i > 0 ? ", " : "") + std::string(words[i]) + " " + ChainText(number.words[i]);
-        terms.push_back(number.words[i].back());
+    std::size_t i = 0;
+    bool within = true;
+    ForEachWord(profile.words.letters, [&](std::string_view word) {
+        within = within && i < wordLimit;
+        if (within) {
+            text += (i > 0 ? ", " : "") + std::string(word) + " " + ChainText(number.words[i]);
+            terms.push_back(number.words[i].back());
+        }
+        ++i;
+    });
+    const std::size_t more = number.words.size() - terms.size();
+    if (more > 0) {
+        text += ", \u2026 " + std::to_string(more) + (more == 1 ? " more word" : " more words");
     }
-    const std::string sum = SumText(terms, number.chain);
+    const std::string sum = SumText(terms, number.chain, more);
     return sum.empty() ? text : text + "; " + sum;
 }
 
@@ -65,14 +80,14 @@ void CalculateProfile(std::string_view name, const std::optional<Date>& date,
     }
 }
 
-std::string Working(const Profile& profile, CoreNumber number) {
+std::string Working(const Profile& profile, CoreNumber number, std::size_t wordLimit) {
     switch (number) {
         case CoreNumber::Expression:
-            return NameWorking(profile, profile.names.expression);
+            return NameWorking(profile, profile.names.expression, wordLimit);
         case CoreNumber::SoulUrge:
-            return NameWorking(profile, profile.names.soulUrge);
+            return NameWorking(profile, profile.names.soulUrge, wordLimit);
         case CoreNumber::Personality:
-            return NameWorking(profile, profile.names.personality);
+            return NameWorking(profile, profile.names.personality, wordLimit);
         case CoreNumber::LifePath: {
             const LifePath& path = *profile.lifePath;
             return ChainText(path.month) + ", " + ChainText(path.day) + ", " +

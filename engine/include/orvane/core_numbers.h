@@ -93,8 +93,20 @@ struct NameWords {
     std::vector<std::string_view> Words() const;
 };
 NameWords SplitWords(std::string_view name);
+
 // The same into `words`, whose memory is used again: one after another, many names need none.
 void SplitWords(std::string_view name, NameWords& words);
+
+// Calls `f` with each word of `letters` (NameWords::letters: words joined by single spaces),
+// without a string or a list of its own, as the name numbers are worked out for many names.
+template <class F>
+void ForEachWord(std::string_view letters, F f) {
+    while (!letters.empty()) {
+        const std::size_t space = std::min(letters.find(' '), letters.size());
+        f(letters.substr(0, space));
+        letters.remove_prefix(std::min(space + 1, letters.size()));
+    }
+}
 
 // Whether the Y is a vowel or a consonant; A, E, I, O and U are always vowels, every other
 // letter (W too) always a consonant.

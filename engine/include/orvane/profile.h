@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,7 +81,11 @@ inline const Chain* ChainOf(const Profile& profile, const CoreNumberField& field
 // How a number was reached, as orvane-cli writes it after the number: its chain ("58 → 13 → 4"),
 // each word's chain when words are reduced first ("JOHN 20 → 2, SMITH 23 → 5; 2 + 5 = 7"), the
 // parts of the life path, the sums of the maturity. The number must have its chain (ChainOf).
-std::string Working(const Profile& profile, CoreNumber number);
+// With more words than `wordLimit`, the words after the first `wordLimit` and their terms in the
+// sum are left out, and "…" with how many stand for them: a window cannot show the working of a
+// name of a million words.
+std::string Working(const Profile& profile, CoreNumber number,
+                    std::size_t wordLimit = std::numeric_limits<std::size_t>::max());
 
 // What marks a number's chain: "master" for a master number as the value, "karmic debt 13" for
 // a karmic debt on the way, both joined by ", "; empty when neither.
