@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
         ->add_option("--born", born, "The birth date, YYYY-MM-DD, for names that come without one")
         ->check(CLI::Validator(
             [](const std::string& text) {
-                return orvane::ParseDate(text) ? std::string() : DateErrorMessage(text);
+                return orvane::ParseDate(text) ? std::string() : orvane::DateErrorMessage(text);
             },
             "YYYY-MM-DD"));
     CLI::Option* const profileJson =
@@ -107,6 +107,9 @@ int main(int argc, char** argv) {
                    "Add the table of letters: as typed, as read, their values, vowel or "
                    "consonant")
         ->excludes(profileJson);
+    profileCommand->add_flag("--meanings", profile.meanings,
+                             "Add what each number and each karmic debt stands for: a line "
+                             "under the number, or its \"meaning\" in the JSON");
     profileCommand->add_option("NAME", profileWords,
                                "The name; read from standard input when absent");
 

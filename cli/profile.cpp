@@ -8,6 +8,7 @@
 #include "command_runs.h"
 #include "latin_spelling.h"
 #include "orvane/letter_table.h"
+#include "orvane/meanings.h"
 #include "orvane/profile.h"
 #include "output_buffer.h"
 
@@ -77,8 +78,24 @@ private:
     }
 
     // The numbers of a profile and its karmic debts, the end of its JSON line: short, and
-    // bounded (NumbersRoom), so written into room made ahead.
+    // bounded (NumbersRoom), so written into room made ahead. Their meanings are neither, and go
+    // in between (AppendMeaning).
     static constexpr std::size_t NumbersRoom = 2048;
+
+    // The member "meaning" of a number or a karmic debt, when it has one. The room is taken in
+    // before it and made again after it, so that the texts go through the JSON string writer.
+    void AppendMeaning(OutputBuffer::Room& room, const NumberMeaning* meaning) {
+        if (meaning == nullptr) {
+            return;
+        }
+        out_.Commit(room);
+        out_.Append(",\"meaning\":{\"title\":");
+        out_.AppendJsonString(meaning->title);
+        out_.Append(",\"text\":");
+        out_.AppendJsonString(meaning->text);
+        out_.Append('}');
+        room = out_.MakeRoom(NumbersRoom);
+    }
 
     static void PutChain(OutputBuffer::Room& room, const Chain& chain) {
         room.Put('[');
@@ -123,6 +140,9 @@ private:
                 PutChain(room, profile_.lifePath->year);
                 room.Put('}');
             }
+            if (options_.meanings) {
+                AppendMeaning(room, ValueMeaning(chain->back()));
+            }
             room.Put('}');
         }
         room.Put(",\"karmicDebt\":[");
@@ -138,6 +158,9 @@ private:
                 room.Put(field.key);
                 room.Put("\",\"value\":");
                 room.PutDecimal(*debt);
+                if (options_.meanings) {
+                    AppendMeaning(room, KarmicDebtMeaning(*debt));
+                }
                 room.Put('}');
             }
         }
@@ -177,9 +200,22 @@ private:
                 working += " (" + marks + ")";
             }
             WriteLine(field.caption, std::to_string(chain->back()), working);
+            if (options_.meanings) {
+                WriteMeaning(ValueMeaning(chain->back()));
+                if (const auto debt = KarmicDebtIn(*chain)) {
+                    WriteMeaning(KarmicDebtMeaning(*debt));
+                }
+            }
         }
         if (options_.explain) {
             WriteExplanation(name);
+        }
+    }
+
+    // "<title>: <text>" on a line of its own, in the column of the working above it.
+    void WriteMeaning(const NumberMeaning* meaning) {
+        if (meaning != nullptr) {
+            WriteLine("", "", std::string(meaning->title) + ": " + std::string(meaning->text));
         }
     }
 
@@ -229,13 +265,6 @@ private:
 };
 
 }  // namespace
-
-std::string DateErrorMessage(std::string_view text) {
-    std::string message = "'";
-    message += text;
-    message += "' is not a date of the form YYYY-MM-DD.";
-    return message;
-}
 
 int ProfileOne(const std::string& name, const ProfileOptions& options, Streams io) {
     OutputBuffer out(io.out);

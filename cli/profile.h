@@ -27,11 +27,9 @@ struct ProfileOptions {
     NameRules rules;
     std::optional<Date> born;  // for names given without a date of their own
     bool json = false;
-    bool explain = false;  // the letter-by-letter table, in the human form
+    bool explain = false;   // the letter-by-letter table, in the human form
+    bool meanings = false;  // what each number and karmic debt stands for (meanings.h)
 };
-
-// What a date that is no date is told: "'<text>' is not a date of the form YYYY-MM-DD."
-std::string DateErrorMessage(std::string_view text);
 
 // The profile of one name (single) or of every line of `in` (batch): a line holds a name, or a
 // name, a tab and its date.

@@ -1,5 +1,6 @@
 #include "inclusion_chart.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
@@ -23,14 +24,25 @@ void PaintInclusionChart(QPainter& painter, const QRectF& area, const InclusionC
         painter.setPen(QPen(palette.color(QPalette::WindowText), 1));
         painter.setBrush(count == 0 ? palette.color(QPalette::Mid) : palette.color(QPalette::Base));
         painter.drawRect(square);
-        painter.setPen(palette.color(count == 0 ? QPalette::BrightText : QPalette::Text));
+        // On the shaded Mid the window's text colour reads in light and dark schemes alike;
+        // BrightText, white in most schemes, was all but lost on a light scheme's grey.
+        painter.setPen(palette.color(count == 0 ? QPalette::WindowText : QPalette::Text));
         const qreal margin = side * 0.08;
         painter.setFont(small);
         painter.drawText(square.adjusted(margin, margin, -margin, -margin),
                          Qt::AlignLeft | Qt::AlignTop, QString::number(i + 1));
         if (count > 0) {
-            painter.setFont(large);
-            painter.drawText(square, Qt::AlignCenter, QString::number(count));
+            // A count of many digits (a name of a million letters) is set smaller, to stay
+            // inside its square.
+            const QString text = QString::number(count);
+            QFont font = large;
+            const qreal room = side - 2 * margin;
+            const qreal width = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
+            if (width > room) {
+                font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * room / width)));
+            }
+            painter.setFont(font);
+            painter.drawText(square, Qt::AlignCenter, text);
         }
     }
     painter.restore();

@@ -22,6 +22,7 @@
 #include "name_field.h"
 #include "orvane/birthdate.h"
 #include "page_control_style.h"
+#include "profile_window.h"
 #include "save_file.h"
 #include "ui_main_window.h"
 
@@ -124,8 +125,9 @@ TfMain::TfMain(Surroundings surroundings, QWidget* parent)
     separator->setObjectName(QStringLiteral("N1"));
     PopupMenu1->addAction(ui->Help1);
     PopupMenu1->addAction(ui->AboutOrvane1);
+    PopupMenu1->addAction(ui->NumerologyProfile1);
     const QList<QAction*> commands = {ui->ViewInterpretation1, ui->SaveInterpretation, ui->Help1,
-                                      ui->AboutOrvane1};
+                                      ui->AboutOrvane1, ui->NumerologyProfile1};
     addActions(commands);  // the keys act wherever the focus is in the window
     auto* keys = new CommandKeys(commands, this);
     for (QWidget* child : findChildren<QWidget*>()) {
@@ -136,6 +138,7 @@ TfMain::TfMain(Surroundings surroundings, QWidget* parent)
     connect(ui->SaveInterpretation, &QAction::triggered, this, &TfMain::SaveInterpretationClick);
     connect(ui->Help1, &QAction::triggered, this, &TfMain::Help1Click);
     connect(ui->AboutOrvane1, &QAction::triggered, this, &TfMain::AboutOrvane1Click);
+    connect(ui->NumerologyProfile1, &QAction::triggered, this, &TfMain::NumerologyProfile1Click);
     for (LinkLabel* link : {ui->LabelLink1, ui->LabelLink2, ui->LabelLink3, ui->LabelLink4}) {
         connect(link, &LinkLabel::clicked, this, [this, link] { LabelsClick(link); });
     }
@@ -187,6 +190,7 @@ TfMain::TfMain(Surroundings surroundings, QWidget* parent)
     new KeyPressFilter(ui->Edit1,
                        [this](const QString& text, QChar& key) { Edit1KeyPress(text, key); });
     connect(ui->Edit1, &QLineEdit::textChanged, this, &TfMain::Edit1Change);
+    connect(ui->Edit1, &QLineEdit::textEdited, this, &TfMain::Edit1Edited);
 
     FormCreate();
 }
@@ -220,11 +224,19 @@ void TfMain::RGSystemClick() {
     table_.Apply(static_cast<std::size_t>(systems_->checkedId()));
     tableModel_->Refresh();
     CalculateFirstLevelNumbersForName();
+    UpdateProfile();
 }
 
 void TfMain::EditNameChange() {
     ClearNameResults();
     CalculateFirstLevelNumbersForName();
+    UpdateProfile();
+}
+
+void TfMain::UpdateProfile() {
+    if (profile_ != nullptr) {
+        profile_->SetSubject(ui->EditName->text(), static_cast<std::size_t>(systems_->checkedId()));
+    }
 }
 
 void TfMain::CalculateFirstLevelNumbersForName() {
@@ -309,6 +321,31 @@ void TfMain::CalculateBirthdate() {
             r.finalShown);
 }
 
+void TfMain::Edit1Edited() {
+    birthdateEdited_ = true;
+    if (profile_ != nullptr) {
+        profile_->FollowBirthdate(ui->Edit1->text(), TypedBirthdate());
+    }
+}
+
+std::optional<orvane::Date> TfMain::TypedBirthdate() const {
+    if (!birthdateEdited_) {
+        return std::nullopt;
+    }
+    // A pasted million digits need not be converted to be no date.
+    const QString text = ui->Edit1->text();
+    if (text.size() > static_cast<qsizetype>(orvane::MostDateDigits)) {
+        return std::nullopt;
+    }
+    const QByteArray digits = text.toLatin1();
+    const std::vector<orvane::Date> dates = orvane::DatesOfDigits(
+        std::string_view(digits.constData(), static_cast<std::size_t>(digits.size())));
+    if (dates.size() != 1) {
+        return std::nullopt;
+    }
+    return dates.front();
+}
+
 TfMain::~TfMain() = default;
 
 void TfMain::ReportError(const QString& message) {
@@ -325,6 +362,17 @@ void TfMain::Help1Click() {
 
 void TfMain::AboutOrvane1Click() {
     emit aboutRequested();
+}
+
+void TfMain::NumerologyProfile1Click() {
+    if (profile_ == nullptr) {
+        profile_ = new ProfileWindow(surroundings_, this);
+        if (const auto date = TypedBirthdate()) {
+            profile_->SetDate(*date);
+        }
+    }
+    UpdateProfile();
+    profile_->Present();
 }
 
 void TfMain::SaveInterpretationClick() {

@@ -1,6 +1,7 @@
 // Orvane: the main window.
 #pragma once
 
+#include <QPrinter>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -10,6 +11,7 @@
 
 #include "birthdate_example.h"
 #include "error_report.h"
+#include "orvane/core_numbers.h"
 #include "orvane/letter_table.h"
 #include "orvane/name_reduction.h"
 
@@ -24,6 +26,7 @@ class TfMain;
 namespace orvane::ui {
 
 class LetterTableModel;
+class ProfileWindow;
 
 // Asks the user for the file to save to, offering `lastName` first; nothing when cancelled.
 using SaveFileChooser =
@@ -33,11 +36,28 @@ using SaveFileChooser =
 // question about replacing a file.
 std::optional<QString> RunSaveDialog(QWidget* parent, const QString& lastName);
 
+// Asks the user for the PDF file to keep a profile in, offering `suggested` (a whole path) first;
+// nothing when cancelled.
+using PdfFileChooser =
+    std::function<std::optional<QString>(QWidget* parent, const QString& suggested)>;
+
+// The real chooser (profile_dialogs.cpp): a save-file dialog for PDF files that adds the suffix
+// the user leaves out and asks before replacing a file.
+std::optional<QString> RunPdfDialog(QWidget* parent, const QString& suggested);
+
+// Asks the user for the printer to print on, set up as the user chose; nothing when cancelled.
+using PrinterChooser = std::function<std::unique_ptr<QPrinter>(QWidget* parent)>;
+
+// The real chooser (profile_dialogs.cpp): the print dialog.
+std::unique_ptr<QPrinter> RunPrintDialog(QWidget* parent);
+
 // What the main window takes from outside itself. The program uses the defaults; tests pass
 // their own date and locale, and stand-ins for the dialogs.
 struct Surroundings {
     Today today = SystemToday();
     SaveFileChooser chooseSaveFile = RunSaveDialog;
+    PdfFileChooser choosePdfFile = RunPdfDialog;
+    PrinterChooser choosePrinter = RunPrintDialog;
     ErrorReporter reportError = ShowErrorBox;
 };
 
@@ -72,12 +92,18 @@ private:
     void Edit1KeyPress(const QString& text, QChar& key);
     void Edit1Change();
     void CalculateBirthdate();
+    // A change the user made to the birthdate field, typed or pasted.
+    void Edit1Edited();
+    // The date that the birthdate field's digits stand for, when the user typed them and they
+    // can be read as one date only.
+    std::optional<orvane::Date> TypedBirthdate() const;
 
     // Commands of PopupMenu1.
     void ViewInterpretation1Click();
     void SaveInterpretationClick();
     void Help1Click();
     void AboutOrvane1Click();
+    void NumerologyProfile1Click();
     // A click on one of the information panel's links.
     void LabelsClick(QObject* sender);
 
@@ -87,6 +113,8 @@ private:
     void ClearNameResults();
     void ShowRow(const QString& primary, const QString& secondary, const QString& final,
                  bool finalShown);
+    // Gives the profile window, when there is one, the name and the letter system.
+    void UpdateProfile();
 
     std::unique_ptr<Ui::TfMain> ui;
     orvane::ui::Surroundings surroundings_;
@@ -97,4 +125,6 @@ private:
     QString saveFileName_;  // the last name accepted in the save dialog, offered again
     orvane::NameResults nameResults_;
     bool nameFieldEntered_ = false;
+    orvane::ui::ProfileWindow* profile_ = nullptr;  // made when first asked for
+    bool birthdateEdited_ = false;  // by the user; today's date put there at start-up is not
 };

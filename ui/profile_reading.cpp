@@ -14,8 +14,8 @@ QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString Shown(const QString& text) {
-    return text.size() <= NameShownLimit ? text : text.left(NameShownLimit) + u'\u2026';
+QString Shown(const QString& text, qsizetype limit = NameShownLimit) {
+    return text.size() <= limit ? text : text.left(limit) + u'\u2026';
 }
 
 // "2", "2 and 9", "2, 5 and 9"; "none" for no value.
@@ -57,15 +57,16 @@ QString NoLettersNote(CoreNumber number) {
     }
 }
 
-ReadingNumber ReadNumber(const Profile& profile, const CoreNumberField& field) {
+ReadingNumber ReadNumber(const Profile& profile, const CoreNumberField& field,
+                         const QString& bornError) {
     ReadingNumber row{field.number, Utf8(field.caption), {}, {}, {}, {}, {}, {}, {}};
     const Chain* chain = ChainOf(profile, field);
     if (chain == nullptr) {
-        row.note = QStringLiteral("Needs the birth date.");
+        row.note = bornError.isEmpty() ? QStringLiteral("Needs the birth date.") : bornError;
         return row;
     }
     row.value = QString::number(chain->back());
-    row.working = Utf8(Working(profile, field.number, WorkingWordLimit));
+    row.working = Shown(Utf8(Working(profile, field.number, WorkingWordLimit)), WorkingShownLimit);
     row.marks = Utf8(Marks(*chain));
     if (const NumberMeaning* meaning = ValueMeaning(chain->back())) {
         row.meaningTitle = Utf8(meaning->title);
@@ -101,7 +102,7 @@ Reading MakeReading(const ReadingRequest& request) {
     reading.ignored = Shown(Utf8(profile.words.ignored));
     reading.numbers.reserve(CoreNumberFields.size());
     for (const CoreNumberField& field : CoreNumberFields) {
-        reading.numbers.push_back(ReadNumber(profile, field));
+        reading.numbers.push_back(ReadNumber(profile, field, request.bornError));
     }
     reading.chart = CalculateInclusionChart(profile.words, request.rules.system);
     reading.lessons = QStringLiteral("Karmic lessons: ") + ValueList(reading.chart.MissingValues());

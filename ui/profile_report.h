@@ -23,8 +23,12 @@ QPageSize ReportPageSize(const QLocale& locale);
 // inclusion chart, and the program's name and version at the foot.
 void PaintReport(QPainter& painter, const QRectF& page, const Reading& reading);
 
-// The report as the bytes of a one-page PDF whose text can be searched and copied.
+// The report as the bytes of a one-page PDF whose text can be searched and copied; empty if the
+// PDF could not be made.
 QByteArray ReportPdf(const Reading& reading, const QPageSize& pageSize);
+
+// What PrintReport reports when the printer could not be used.
+inline const QString PrinterFailedText = QStringLiteral("The printer could not be used.");
 
 // Prints the report on `printer`, set up already (the print dialog's choice); the message to
 // report when the printer could not be used.

@@ -203,6 +203,11 @@ TEST(CliProfile, ArgumentsAndTheirOutput) {
     const CliRun json = RunCli({"profile", "--json", "--system", "pythagorean", "--no-masters",
                                 "--y", "consonant", "John Smith"});
     EXPECT_EQ(nlohmann::json::parse(json.out)["personality"]["chain"], nlohmann::json({29, 11, 2}));
+    // ANN A1 N5 N5: expression 11, with its meaning.
+    const auto meanings =
+        nlohmann::json::parse(RunCli({"profile", "--meanings", "--json", "Ann"}).out);
+    EXPECT_EQ(meanings["expression"]["meaning"]["title"], "The illuminator (master number)");
+    EXPECT_NE(RunCli({"profile", "--help"}).out.find("--meanings"), std::string::npos);
 }
 
 TEST(CliProfile, BadUsageExitsWithTwo) {

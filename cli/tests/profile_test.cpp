@@ -1,13 +1,16 @@
 // The profile command in-process: its JSON and human forms, worked out by hand from the letter
 // values (Chaldean A1 B2 C3 D4 E5 F8 G3 H5 I1 J1 K2 L3 M4 N5 O7 P8 Q1 R2 S3 T4 U6 V6 W6 X5 Y1
-// Z7), dates given and wrong, names outside ASCII, and the letter-by-letter table.
+// Z7), dates given and wrong, names outside ASCII, the letter-by-letter table and the meanings.
 #include "profile.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+
+#include "orvane/meanings.h"
 
 namespace orvane::cli {
 namespace {
@@ -156,6 +159,90 @@ TEST(Profile, ExplainTableShowsEachLetterAsTypedAndAsRead) {
               "\u00eb      E       5      vowel\n"
               "\u00c6      A       1      vowel\n"
               "       E       5      vowel\n");
+}
+
+// LYNN FRY with every Y a consonant: L3 Y1 N5 N5 and F8 R2 Y1 make 25 -> 7, no vowels; born
+// 1984-12-14: life path 30 -> 3, birthday 14 -> 5 (karmic debt), maturity 7 + 3 = 10 -> 1.
+ProfileOptions LynnFryOptions(bool json) {
+    ProfileOptions options = Options(json);
+    options.rules.y = YRule::Consonant;
+    options.born = Date{1984, 12, 14};
+    options.meanings = true;
+    return options;
+}
+
+TEST(Profile, MeaningsFollowEachNumberInTheWorkingsColumn) {
+    // The texts are the table's; which value's text goes where is what is checked here.
+    const auto line = [](const NumberMeaning* meaning) {
+        return "                " + std::string(meaning->title) + ": " +
+               std::string(meaning->text) + "\n";
+    };
+    EXPECT_EQ(Profile("Lynn Fry\n", LynnFryOptions(false)).out,
+              "Name        Lynn Fry\n"
+              "Letters     LYNN FRY\n"
+              "Expression  7   25 \u2192 7\n" +
+                  line(ValueMeaning(7)) +
+                  "Soul urge   0   0\n"  // 0 has no meaning
+                  "Personality 7   25 \u2192 7\n" +
+                  line(ValueMeaning(7)) +
+                  "Life path   3   12 \u2192 3, 14 \u2192 5, 1984 \u2192 22; 3 + 5 + 22 = 30 "
+                  "\u2192 3\n" +
+                  line(ValueMeaning(3)) + "Birthday    5   14 \u2192 5 (karmic debt 14)\n" +
+                  line(ValueMeaning(5)) + line(KarmicDebtMeaning(14)) +
+                  "Maturity    1   7 + 3 = 10 \u2192 1\n" + line(ValueMeaning(1)));
+}
+
+TEST(Profile, JsonMeaningsAreMembersAddedAfterTheOthers) {
+    const std::string lines = "Lynn Fry\n";
+    const auto with = nlohmann::ordered_json::parse(Profile(lines, LynnFryOptions(true)).out);
+    ProfileOptions options = LynnFryOptions(true);
+    options.meanings = false;
+    const auto without = nlohmann::ordered_json::parse(Profile(lines, options).out);
+
+    // One literal, so that a change to the table is seen and meant.
+    EXPECT_EQ(with["birthday"]["meaning"],
+              nlohmann::ordered_json::parse(
+                  R"({"title":"The traveller","text":"Five seeks change. It stands for freedom, )"
+                  R"(curiosity and quick adaptation, and asks that the taste for new things leave )"
+                  R"(room for commitments kept."})"));
+    EXPECT_EQ(with["karmicDebt"][0]["meaning"]["title"], "Karmic debt 14");
+    EXPECT_EQ(with["karmicDebt"][0]["meaning"]["text"], KarmicDebtMeaning(14)->text);
+    EXPECT_EQ(with["expression"]["meaning"]["title"], ValueMeaning(7)->title);
+    EXPECT_EQ(with["lifePath"]["meaning"]["title"], ValueMeaning(3)->title);
+    EXPECT_EQ(with["maturity"]["meaning"]["text"], ValueMeaning(1)->text);
+    EXPECT_FALSE(with["soulUrge"].contains("meaning"));  // 0
+
+    // Take the meanings away and what is left is the line without them, in its order.
+    auto stripped = with;
+    for (auto& [key, member] : stripped.items()) {
+        if (member.is_object() && member.contains("meaning")) {
+            EXPECT_EQ(std::prev(member.end()).key(), "meaning") << key;
+            member.erase("meaning");
+        }
+    }
+    for (auto& debt : stripped["karmicDebt"]) {
+        debt.erase("meaning");
+    }
+    EXPECT_EQ(stripped.dump(), without.dump());
+}
+
+TEST(Profile, JsonMeaningsStayWholeAcrossTheOutputBuffersEdge) {
+    // About 1.6 kB a line: the buffer of 64 kB fills in the middle of several of them.
+    std::string lines;
+    for (int i = 0; i < 200; ++i) {
+        lines += "Lynn Fry\n";
+    }
+    const ProfileRun run = Profile(lines, LynnFryOptions(true));
+    EXPECT_EQ(run.status, ExitOk);
+    std::istringstream answers(run.out);
+    std::string first, answer;
+    std::getline(answers, first);
+    EXPECT_TRUE(nlohmann::json::parse(first).contains("maturity"));
+    int count = 1;
+    for (; std::getline(answers, answer); ++count) {
+        ASSERT_EQ(answer, first) << "line " << count + 1;
+    }
+    EXPECT_EQ(count, 200);
 }
 
 }  // namespace

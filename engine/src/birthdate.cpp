@@ -1,6 +1,7 @@
 #include "orvane/birthdate.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "orvane/digit_sum.h"
@@ -39,6 +40,41 @@ Result<BirthdateResults, BirthdateError> ReduceBirthdate(std::string_view text) 
     results.final = results.secondary >= 10 ? DigitSum(results.secondary) : 0;
     results.finalShown = results.final >= 1;
     return results;
+}
+
+std::vector<Date> DatesOfDigits(std::string_view digits) {
+    // The value of the digits from `from`, `count` of them; nothing when there are none or the
+    // first is a leading zero.
+    const auto number = [digits](std::size_t from, std::size_t count) -> std::optional<int> {
+        if (count == 0 || digits[from] == '0') {
+            return std::nullopt;
+        }
+        int n = 0;
+        for (std::size_t i = from; i < from + count; ++i) {
+            n = n * 10 + (digits[i] - '0');
+        }
+        return n;
+    };
+    std::vector<Date> dates;
+    if (digits.size() > MostDateDigits ||
+        std::any_of(digits.begin(), digits.end(), [](char c) { return c < '0' || c > '9'; })) {
+        return dates;
+    }
+    for (std::size_t monthDigits = 1; monthDigits <= 2; ++monthDigits) {
+        for (std::size_t dayDigits = 1; dayDigits <= 2; ++dayDigits) {
+            if (monthDigits + dayDigits >= digits.size()) {
+                continue;  // no digit left for the year
+            }
+            const std::size_t yearDigits = digits.size() - monthDigits - dayDigits;
+            const auto month = number(0, monthDigits);
+            const auto day = number(monthDigits, dayDigits);
+            const auto year = number(monthDigits + dayDigits, yearDigits);
+            if (month && day && year && yearDigits <= 4 && DateExists({*year, *month, *day})) {
+                dates.push_back({*year, *month, *day});
+            }
+        }
+    }
+    return dates;
 }
 
 }  // namespace orvane

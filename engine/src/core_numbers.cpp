@@ -55,6 +55,13 @@ int DaysInMonth(int year, int month) {
 
 }  // namespace
 
+bool DateExists(const Date& date) {
+    static_assert(FirstDate.month == 1 && FirstDate.day == 1 && LastDate.month == 12 &&
+                  LastDate.day == 31);  // whole years
+    return date.year >= FirstDate.year && date.year <= LastDate.year && date.month >= 1 &&
+           date.month <= 12 && date.day >= 1 && date.day <= DaysInMonth(date.year, date.month);
+}
+
 Chain Reduce(std::int64_t n, bool keepMasters) {
     assert(n >= 0);
     Chain chain{n};
@@ -151,11 +158,21 @@ std::optional<Date> ParseDate(std::string_view text) {
         return std::nullopt;
     }
     const auto year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
-    if (!year || !month || !day || *year < 1 || *month < 1 || *month > 12 || *day < 1 ||
-        *day > DaysInMonth(*year, *month)) {
+    if (!year || !month || !day) {
         return std::nullopt;
     }
-    return Date{*year, *month, *day};
+    const Date date{*year, *month, *day};
+    if (!DateExists(date)) {
+        return std::nullopt;
+    }
+    return date;
+}
+
+std::string DateErrorMessage(std::string_view text) {
+    std::string message = "'";
+    message += text;
+    message += "' is not a date of the form YYYY-MM-DD.";
+    return message;
 }
 
 LifePath CalculateLifePath(const Date& date, bool keepMasters) {

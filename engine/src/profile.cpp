@@ -33,7 +33,7 @@ std::string SumText(const std::vector<std::int64_t>& terms, const Chain& chain,
         text += (text.empty() ? "" : " + ") + std::to_string(term);
     }
     if (more > 0) {
-        text += " + \u2026";
+        text += text.empty() ? "\u2026" : " + \u2026";
     }
     return text + " = " + ChainText(chain);
 }
@@ -58,7 +58,8 @@ std::string NameWorking(const Profile& profile, const NameNumber& number,
     });
     const std::size_t more = number.words.size() - terms.size();
     if (more > 0) {
-        text += ", \u2026 " + std::to_string(more) + (more == 1 ? " more word" : " more words");
+        text += (text.empty() ? "\u2026 " : ", \u2026 ") + std::to_string(more) +
+                (more == 1 ? " more word" : " more words");
     }
     const std::string sum = SumText(terms, number.chain, more);
     return sum.empty() ? text : text + "; " + sum;

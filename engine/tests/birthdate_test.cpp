@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace orvane {
 namespace {
@@ -85,6 +86,42 @@ TEST(ReduceBirthdate, NamesTheFirstNonDigitAndWhereItIs) {
         EXPECT_EQ(result.error().position, c.position);
     }
     EXPECT_EQ(ReduceBirthdate("12a4").error().error.Message(), "'a' is not a valid integer value");
+}
+
+// The dates a string of birthdate digits can be read as, each part without leading zeros.
+TEST(DatesOfDigits, ReadsMonthDayAndYear) {
+    const struct {
+        std::string digits;
+        std::vector<Date> dates;  // {year, month, day}
+    } cases[] = {
+        {"12141984", {{1984, 12, 14}}},
+        {"152025", {{2025, 1, 5}}},
+        {"1121984", {{1984, 1, 12}, {1984, 11, 2}, {984, 11, 21}}},
+        {"11110", {{110, 1, 1}, {10, 1, 11}, {10, 11, 1}}},
+        {"1101984", {{1984, 1, 10}}},    // 1-1-01984 and 11-01-984 have leading zeros
+        {"111", {{1, 1, 1}}},            // the first day of the calendar
+        {"12319999", {{9999, 12, 31}}},  // and its last
+        {"2292024", {{2024, 2, 29}}},
+        {"2292000", {{2000, 2, 29}}},  // divisible by 400: a leap year
+        {"2291900", {}},               // divisible by 100 only: none
+        {"2292023", {}},
+        {"4311984", {}},   // April has 30 days
+        {"13131984", {}},  // no 13th month, and 1-31-31984 has a year of five digits
+        {"", {}},
+        {"1", {}},
+        {"11", {}},  // no digit left for the year
+        {"0121984", {}},
+        {"12101984", {{1984, 12, 10}}},  // 1-21-01984 and 12-1-01984: leading zeros
+        {"121019840", {}},               // nine digits are too many for any date
+        {"12a41984", {}},
+        {"12 141984", {}},
+        {"1214198\xd9\xa4", {}},  // an Arabic-Indic digit is no digit here
+        {"-1214198", {}},
+        {std::string(1'300'000, '1'), {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DatesOfDigits(c.digits), c.dates) << c.digits.substr(0, 20);
+    }
 }
 
 }  // namespace

@@ -481,11 +481,12 @@ private slots:
 
     void menuItems() {
         const QList<QAction*> items = W<QMenu>("PopupMenu1")->actions();
-        QCOMPARE(items.size(), 5);
-        const char* texts[] = {"View Interpretation", "Save Interpretation", "", "Help Information",
-                               "About Orvane"};
-        const char* keys[] = {"Ctrl+I", "Ctrl+S", "", "F1", "Ctrl+A"};
-        for (int i = 0; i < 5; ++i) {
+        QCOMPARE(items.size(), 6);
+        const char* texts[] = {
+            "View Interpretation", "Save Interpretation", "",
+            "Help Information",    "About Orvane",        "Numerology Profile..."};
+        const char* keys[] = {"Ctrl+I", "Ctrl+S", "", "F1", "Ctrl+A", "Ctrl+Shift+P"};
+        for (int i = 0; i < 6; ++i) {
             QCOMPARE(items[i]->isSeparator(), i == 2);
             if (i != 2) {
                 QCOMPARE(items[i]->text(), QString::fromLatin1(texts[i]));

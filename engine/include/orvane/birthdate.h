@@ -1,11 +1,14 @@
-// Orvane: the digit reduction of a birthdate typed as a string of numerals.
+// Orvane: the digit reduction of a birthdate typed as a string of numerals, and the dates such
+// a string can stand for.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "orvane/conversion.h"
+#include "orvane/core_numbers.h"
 
 namespace orvane {
 
@@ -29,5 +32,15 @@ struct BirthdateError {
 // character, a space or a sign included, fails with the conversion error for the first one,
 // which names it as the user reads it: a well-formed UTF-8 sequence whole, otherwise its byte.
 Result<BirthdateResults, BirthdateError> ReduceBirthdate(std::string_view text);
+
+// The most digits a date has: two of month, two of day and four of year.
+inline constexpr std::size_t MostDateDigits = 8;
+
+// Every date in the calendar (DateExists) that `digits` can be read as: month, day and year, each
+// written without leading zeros, one after the other ("12141984" is 14 December 1984, "152025"
+// 5 January 2025). A string can be read more than one way ("1121984": 12 January 1984,
+// 2 November 1984 and 21 November 984); the readings come by the length of the month, then of
+// the day, shortest first. None for a text with anything but digits, or that starts with 0.
+std::vector<Date> DatesOfDigits(std::string_view digits);
 
 }  // namespace orvane

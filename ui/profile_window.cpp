@@ -1,0 +1,430 @@
+#include "profile_window.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+
+#include "calendar_popup.h"
+#include "error_report.h"
+#include "orvane/letter_systems.h"
+#include "profile_report.h"
+#include "save_file.h"
+#include "ui_profile_window.h"
+
+namespace orvane::ui {
+
+namespace {
+
+// The rules of YRuleBox's items, in their order.
+constexpr std::array<YRule, 3> YRuleItems{YRule::Auto, YRule::Vowel, YRule::Consonant};
+
+// What stands in a number's place when it cannot be worked out; its note says why.
+const QString NoValue = QStringLiteral("\u2014");
+
+// The characters of a text that is no date that its note quotes; the field takes a few more.
+constexpr qsizetype DateQuotedLimit = 40;
+
+// The characters of the name that a PDF file's suggested name takes.
+constexpr qsizetype FileNameNameLimit = 60;
+
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QDate ToQDate(const Date& date) {
+    return QDate(date.year, date.month, date.day);
+}
+
+// "JOHN SMITH - numerology profile.pdf": the start of the name, without the characters that
+// some system's file names may not hold.
+QString PdfFileName(const QString& name) {
+    QString start;
+    for (const QChar c : name.left(FileNameNameLimit)) {
+        const bool forbidden = c.unicode() < 32 || QStringView(u"/\\:*?\"<>|").contains(c);
+        start += forbidden ? QChar(u'_') : c;
+    }
+    if (!start.isEmpty() && start.back().isHighSurrogate()) {
+        start.chop(1);  // half of a character cut in two
+    }
+    start = start.trimmed();
+    const QString rest = QStringLiteral("numerology profile.pdf");
+    return start.isEmpty() ? rest : start + QStringLiteral(" - ") + rest;
+}
+
+QString DefaultPdfFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+// The longest run of characters without a space that a label's line may have to hold.
+constexpr qsizetype LongestRun = 32;
+
+// The text with a zero-width space (a place to break the line, which shows nothing) in each
+// longer run: a word-wrapped label breaks lines at spaces only, and a name of one long word
+// would otherwise make the window as wide as the word.
+QString Breakable(const QString& text) {
+    QString breakable;
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        if (run == LongestRun && !c.isLowSurrogate()) {
+            breakable += u'\u200B';
+            run = 0;
+        }
+        breakable += c;
+        run = c.isSpace() ? 0 : run + 1;
+    }
+    return breakable;
+}
+
+// Shows `text` in `label`, or hides the label when there is none.
+void ShowText(QLabel* label, const QString& text) {
+    label->setText(Breakable(text));
+    label->setVisible(!text.isEmpty());
+}
+
+// A label of a number's row, in the window's own font made bold when `bold`.
+QLabel* RowLabel(QWidget* parent, const QString& name, bool bold, bool wrap) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(wrap);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+}  // namespace
+
+ProfileWindow::ProfileWindow(const Surroundings& surroundings, QWidget* owner)
+    : QWidget(owner),
+      ui(std::make_unique<Ui::ProfileWindow>()),
+      surroundings_(surroundings),
+      pdfFolder_(DefaultPdfFolder()) {
+    ui->setupUi(this);
+    // A dialog to Qt, which tells the window manager that it belongs to its owner (on X11,
+    // WM_TRANSIENT_FOR), yet modeless; it can be made larger to read more at once.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    // Closing it never ends the program; closing the main window does.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    if (ui->YRuleBox->count() != static_cast<int>(YRuleItems.size())) {
+        qFatal("YRuleBox has %d items for %zu rules.", ui->YRuleBox->count(), YRuleItems.size());
+    }
+    // Names and ignored characters are shown as typed, never read as markup.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+    }
+    ui->NoNameLabel->setText(NoNameText);
+    // Room for a whole date, in any font and at any scale.
+    ui->DateEdit->setMinimumWidth(
+        ui->DateEdit->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) +
+        ui->DateEdit->fontMetrics().averageCharWidth() * 3);
+    QFont bold = ui->ChartCaption->font();
+    bold.setBold(true);
+    ui->ChartCaption->setFont(bold);
+    MakeNumberRows();
+
+    calendarPopup_ = new CalendarPopup(this, QStringLiteral("Birth date calendar"),
+                                       [this](const QDate& date) { CalendarPicked(date); });
+    calendarPopup_->setObjectName(QStringLiteral("DateCalendarPopup"));
+    calendarPopup_->Calendar()->setObjectName(QStringLiteral("DateCalendar"));
+    // The whole range of the date field; QDateEdit would stop at the year 100.
+    calendarPopup_->Calendar()->setDateRange(ToQDate(FirstDate), ToQDate(LastDate));
+    connect(ui->DateCalendarButton, &QToolButton::clicked, this, &ProfileWindow::OpenCalendar);
+    connect(ui->DateClearButton, &QToolButton::clicked, this, [this] {
+        ui->DateEdit->clear();
+        ui->DateEdit->setFocus(Qt::OtherFocusReason);
+    });
+    connect(ui->DateEdit, &QLineEdit::textChanged, this, &ProfileWindow::Update);
+    connect(ui->YRuleBox, &QComboBox::currentIndexChanged, this, &ProfileWindow::Update);
+    connect(ui->KeepMastersBox, &QCheckBox::toggled, this, &ProfileWindow::Update);
+    connect(ui->ReduceWordsBox, &QCheckBox::toggled, this, &ProfileWindow::Update);
+    connect(ui->SavePdfButton, &QPushButton::clicked, this, &ProfileWindow::SavePdfClick);
+    connect(ui->PrintButton, &QPushButton::clicked, this, &ProfileWindow::PrintClick);
+    connect(ui->CopyButton, &QPushButton::clicked, this, &ProfileWindow::CopyClick);
+    connect(ui->CloseButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+ProfileWindow::~ProfileWindow() = default;
+
+void ProfileWindow::MakeNumberRows() {
+    QWidget* contents = ui->ReadingContents;
+    QGridLayout* grid = ui->NumbersGrid;
+    QFont valueFont = font();
+    valueFont.setBold(true);
+    if (valueFont.pointSizeF() > 0) {
+        valueFont.setPointSizeF(valueFont.pointSizeF() * 1.6);
+    } else {
+        valueFont.setPixelSize(valueFont.pixelSize() * 8 / 5);
+    }
+    int gridRow = 0;
+    for (const CoreNumberField& field : CoreNumberFields) {
+        const QString key = Utf8(field.key);
+        if (gridRow > 0) {
+            auto* line = new QFrame(contents);
+            line->setObjectName(key + QStringLiteral("Rule"));
+            line->setFrameShape(QFrame::HLine);
+            line->setFrameShadow(QFrame::Sunken);
+            grid->addWidget(line, gridRow++, 0, 1, 3);
+        }
+        QLabel* caption = RowLabel(contents, key + QStringLiteral("Caption"), true, false);
+        caption->setText(Utf8(field.caption));
+        NumberRow row{};
+        row.value = RowLabel(contents, key + QStringLiteral("Value"), true, false);
+        row.value->setFont(valueFont);
+        row.value->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        row.value->setAccessibleName(Utf8(field.caption));
+        row.value->setMinimumWidth(QFontMetrics(valueFont).horizontalAdvance(QStringLiteral("00")));
+
+        auto* details = new QWidget(contents);
+        details->setObjectName(key + QStringLiteral("Details"));
+        auto* lines = new QVBoxLayout(details);
+        lines->setContentsMargins(0, 0, 0, 0);
+        lines->setSpacing(2);
+        // The marks first and in bold: a master number or a karmic debt is seen at once.
+        row.marks = RowLabel(details, key + QStringLiteral("Marks"), true, false);
+        row.working = RowLabel(details, key + QStringLiteral("Working"), false, true);
+        row.meaningTitle = RowLabel(details, key + QStringLiteral("MeaningTitle"), true, false);
+        row.meaning = RowLabel(details, key + QStringLiteral("Meaning"), false, true);
+        row.debtMeaning = RowLabel(details, key + QStringLiteral("DebtMeaning"), false, true);
+        row.note = RowLabel(details, key + QStringLiteral("Note"), false, true);
+        for (QLabel* label :
+             {row.marks, row.working, row.meaningTitle, row.meaning, row.debtMeaning, row.note}) {
+            lines->addWidget(label);
+        }
+
+        grid->addWidget(caption, gridRow, 0, Qt::AlignTop);
+        grid->addWidget(row.value, gridRow, 1, Qt::AlignTop);
+        grid->addWidget(details, gridRow, 2);
+        ++gridRow;
+        rows_.push_back(row);
+    }
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(gridRow, 1);  // the rows keep together at the top
+}
+
+void ProfileWindow::SetSubject(const QString& name, std::size_t system) {
+    name_ = name;
+    system_ = system;
+    Update();
+}
+
+void ProfileWindow::SetDate(const Date& date) {
+    ui->DateEdit->setText(DateText(date));  // its change updates the reading
+}
+
+void ProfileWindow::FollowBirthdate(const QString& digits, const std::optional<Date>& date) {
+    // Typed digit by digit, a date passes through readings of its first digits: "121" is
+    // 2 January 1 on the way to "12141984". A reading that the user typed on past, to a text
+    // that is no date or more than one, was not meant, and the date it replaced comes back.
+    const bool typedOn = following_ && digits.size() > followedDigits_.size() &&
+                         digits.startsWith(followedDigits_) &&
+                         ui->DateEdit->text() == followedDate_;
+    if (date) {
+        if (!typedOn) {
+            dateBeforeFollowing_ = ui->DateEdit->text();
+        }
+        SetDate(*date);
+        following_ = true;
+        followedDigits_ = digits;
+        followedDate_ = ui->DateEdit->text();
+        return;
+    }
+    if (typedOn) {
+        ui->DateEdit->setText(dateBeforeFollowing_);
+    }
+    following_ = false;
+}
+
+void ProfileWindow::Present() {
+    if (outOfDate_) {
+        Recalculate();
+    }
+    if (!placed_) {
+        placed_ = true;
+        Place();
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void ProfileWindow::Place() {
+    const QWidget* owner = parentWidget();
+    const QRect room = (owner != nullptr ? owner->screen() : screen())->availableGeometry();
+    // The window manager's frame, not there before the first showing, is taken to be as wide
+    // as the owner's.
+    QMargins frameMargins;
+    if (owner != nullptr) {
+        const QRect inner = owner->geometry(), outer = owner->frameGeometry();
+        frameMargins = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    }
+    const QSize frameSize(frameMargins.left() + frameMargins.right(),
+                          frameMargins.top() + frameMargins.bottom());
+    resize(size().boundedTo(room.size() * 0.9 - frameSize));
+    // Beside its owner, whose name field stays in sight while the numbers follow it: to the
+    // right where the screen has room, else as far right (or left) as it goes.
+    QRect frame(QPoint(0, 0), size() + frameSize);
+    if (owner != nullptr) {
+        const QRect ownerFrame = owner->frameGeometry();
+        frame.moveLeft(ownerFrame.right() + 1);
+        frame.moveTop(ownerFrame.top());
+        if (frame.right() > room.right() && ownerFrame.left() - frame.width() >= room.left()) {
+            frame.moveRight(ownerFrame.left() - 1);
+        }
+    } else {
+        frame.moveCenter(room.center());
+    }
+    // On the screen; its top left corner first where it does not fit.
+    frame.moveLeft(
+        std::max(room.left(), std::min(frame.left(), room.left() + room.width() - frame.width())));
+    frame.moveTop(
+        std::max(room.top(), std::min(frame.top(), room.top() + room.height() - frame.height())));
+    move(frame.topLeft());  // a window's position is its frame's
+}
+
+void ProfileWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+NameRules ProfileWindow::Rules() const {
+    NameRules rules;
+    rules.system = system_;
+    rules.y = YRuleItems.at(static_cast<std::size_t>(std::max(0, ui->YRuleBox->currentIndex())));
+    rules.keepMasters = ui->KeepMastersBox->isChecked();
+    rules.reduceWords = ui->ReduceWordsBox->isChecked();
+    return rules;
+}
+
+void ProfileWindow::Update() {
+    if (isVisible()) {
+        Recalculate();
+    } else {
+        outOfDate_ = true;
+    }
+}
+
+void ProfileWindow::Recalculate() {
+    ReadingRequest request{name_, std::nullopt, Rules(), {}};
+    const QString dateText = ui->DateEdit->text().trimmed();
+    if (!dateText.isEmpty()) {
+        const QByteArray bytes = dateText.toUtf8();
+        request.born =
+            ParseDate(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        if (!request.born) {
+            const QByteArray quoted =
+                (dateText.size() <= DateQuotedLimit ? dateText
+                                                    : dateText.left(DateQuotedLimit) + u'\u2026')
+                    .toUtf8();
+            request.bornError = Utf8(DateErrorMessage(
+                std::string_view(quoted.constData(), static_cast<std::size_t>(quoted.size()))));
+        }
+    }
+    reading_ = MakeReading(request);
+    outOfDate_ = false;
+    ShowReading();
+}
+
+void ProfileWindow::ShowReading() {
+    ui->SystemLabel->setText(Utf8(LetterSystems[system_].caption));
+    const bool hasName = reading_.hasName;
+    ui->ReadingPages->setCurrentWidget(hasName ? ui->ReadingPage : ui->NoNamePage);
+    ui->SubjectForm->setRowVisible(ui->NameLabel, hasName);
+    ui->SubjectForm->setRowVisible(ui->IgnoredLabel, hasName && !reading_.ignored.isEmpty());
+    for (QPushButton* button : {ui->SavePdfButton, ui->PrintButton, ui->CopyButton}) {
+        button->setEnabled(hasName);
+    }
+    if (!hasName) {
+        return;
+    }
+    ui->NameLabel->setText(Breakable(reading_.name));
+    ui->IgnoredLabel->setText(Breakable(reading_.ignored));
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const ReadingNumber& number = reading_.numbers[i];
+        const NumberRow& row = rows_[i];
+        row.value->setText(number.value.isEmpty() ? NoValue : number.value);
+        ShowText(row.marks, number.marks);
+        ShowText(row.working, number.working);
+        ShowText(row.meaningTitle, number.meaningTitle);
+        ShowText(row.meaning, number.meaning);
+        ShowText(row.debtMeaning, number.debtMeaning);
+        ShowText(row.note, number.note);
+    }
+    ui->ChartView->SetChart(reading_.chart);
+    ui->LessonsLabel->setText(reading_.lessons);
+    ui->PassionLabel->setText(reading_.passion);
+}
+
+void ProfileWindow::OpenCalendar() {
+    const QByteArray text = ui->DateEdit->text().trimmed().toUtf8();
+    const auto date =
+        ParseDate(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    calendarPopup_->Open(ui->DateEdit, date ? ToQDate(*date) : surroundings_.today.date);
+}
+
+void ProfileWindow::CalendarPicked(const QDate& date) {
+    ui->DateEdit->setText(DateText(Date{date.year(), date.month(), date.day()}));
+    ui->DateEdit->setFocus(Qt::PopupFocusReason);
+}
+
+void ProfileWindow::SavePdfClick() {
+    const QString suggested = QDir(pdfFolder_).filePath(PdfFileName(reading_.name));
+    const std::optional<QString> chosen = surroundings_.choosePdfFile(this, suggested);
+    if (!chosen || chosen->isEmpty()) {
+        return;
+    }
+    pdfFolder_ = QFileInfo(*chosen).absolutePath();
+    const QByteArray pdf = ReportPdf(reading_, ReportPageSize(QLocale::system()));
+    if (pdf.isEmpty()) {
+        // An empty file is no PDF, and would replace a good one.
+        surroundings_.reportError(ErrorReportText(QStringLiteral("The report could not be made")));
+        return;
+    }
+    if (const auto error = SaveFileReplacing(*chosen, pdf)) {
+        surroundings_.reportError(ErrorReportText(error->message));
+    }
+}
+
+void ProfileWindow::PrintClick() {
+    const std::unique_ptr<QPrinter> printer = surroundings_.choosePrinter(this);
+    if (!printer) {
+        return;
+    }
+    if (const auto error = PrintReport(*printer, reading_)) {
+        surroundings_.reportError(ErrorReportText(*error));
+    }
+}
+
+void ProfileWindow::CopyClick() {
+    QGuiApplication::clipboard()->setText(ReadingText(reading_));
+}
+
+}  // namespace orvane::ui

@@ -1,0 +1,95 @@
+// Orvane: the profile window: the core numbers of the main window's name with their working and
+// meanings, and the name's inclusion chart, under rules and a birth date chosen here.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "main_window.h"
+#include "orvane/core_numbers.h"
+#include "profile_reading.h"
+
+class QDate;
+class QLabel;
+
+namespace Ui {
+class ProfileWindow;
+}
+
+namespace orvane::ui {
+
+class CalendarPopup;
+
+// A window of its own that belongs to `owner` (the window manager keeps it with the owner), and
+// modeless. Closing it only hides it. Its options and date last as long as the window: nothing
+// is written anywhere. While it is hidden it works nothing out.
+class ProfileWindow : public QWidget {
+    Q_OBJECT
+public:
+    ProfileWindow(const Surroundings& surroundings, QWidget* owner);
+    ~ProfileWindow() override;
+
+    // The name field's text and the letter system (a position in LetterSystems).
+    void SetSubject(const QString& name, std::size_t system);
+    // Puts the date into the date field.
+    void SetDate(const Date& date);
+    // The birthdate page's digits, as the user changed them, and the date they read as when
+    // they read as one: the date field takes that date. Any other text leaves the date field as
+    // it is, but for a reading of its first digits that the user typed on past.
+    void FollowBirthdate(const QString& digits, const std::optional<Date>& date);
+    // Shows the window up to date, or brings it to the front when it shows already.
+    void Present();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The labels of one core number, in the rows of NumbersGrid.
+    struct NumberRow {
+        QLabel* value;
+        QLabel* marks;
+        QLabel* working;
+        QLabel* meaningTitle;
+        QLabel* meaning;
+        QLabel* debtMeaning;
+        QLabel* note;
+    };
+    void MakeNumberRows();
+    // Gives the window its first size and place.
+    void Place();
+
+    // Works the reading out again and shows it when the window shows; marks it out of date
+    // otherwise.
+    void Update();
+    void Recalculate();
+    void ShowReading();
+    NameRules Rules() const;
+
+    void OpenCalendar();
+    void CalendarPicked(const QDate& date);
+
+    void SavePdfClick();
+    void PrintClick();
+    void CopyClick();
+
+    std::unique_ptr<Ui::ProfileWindow> ui;
+    Surroundings surroundings_;
+    QString name_;
+    std::size_t system_ = 0;
+    Reading reading_;
+    bool outOfDate_ = true;
+    bool placed_ = false;          // the first showing puts the window over its owner
+    std::vector<NumberRow> rows_;  // one per CoreNumberFields row
+    CalendarPopup* calendarPopup_ = nullptr;
+    QString pdfFolder_;  // where the last PDF went, offered again
+    // The birthdate page's digits whose date the date field took last (FollowBirthdate), while
+    // the field still holds it; the field's text before.
+    bool following_ = false;
+    QString followedDigits_, followedDate_, dateBeforeFollowing_;
+};
+
+}  // namespace orvane::ui
