@@ -45,6 +45,7 @@ bench: build
 	$(BUILD_DIR)/bench/orvane_cli_bench
 	xvfb-run -a -s "-screen 0 1024x768x24" $(BUILD_DIR)/bench/orvane_window_startup \
 	  "Empty window" $(BUILD_DIR)/bench/orvane_empty_window Orvane $(BUILD_DIR)/app/orvane
+	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD_DIR)/bench/orvane_profile_bench
 
 # Each libFuzzer target for FUZZ_SECONDS, built with clang in a folder of its own.
 FUZZ_DIR ?= build-fuzz

@@ -12,37 +12,44 @@ void PaintInclusionChart(QPainter& painter, const QRectF& area, const InclusionC
     const qreal side = std::min(area.width(), area.height()) / 3;
     const QPointF origin(area.center().x() - 1.5 * side, area.center().y() - 1.5 * side);
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
     QFont small = painter.font();
     small.setPixelSize(std::max(8, static_cast<int>(side * 0.18)));
+    const qreal margin = side * 0.08;
+    // The counts in one size, set smaller when the longest of them (a name of a million
+    // letters) would not stay inside its square.
     QFont large = painter.font();
     large.setPixelSize(std::max(10, static_cast<int>(side * 0.42)));
     large.setBold(true);
+    const QString longest = QString::number(*std::max_element(chart.counts.begin(), chart.counts.end()));
+    const qreal room = side - 2 * margin;
+    const qreal width = QFontMetricsF(large, painter.device()).horizontalAdvance(longest);
+    if (width > room) {
+        large.setPixelSize(std::max(1, static_cast<int>(large.pixelSize() * room / width)));
+    }
+    painter.setPen(QPen(palette.color(QPalette::WindowText), 1));
     for (int i = 0; i < 9; ++i) {
         const QRectF square(origin.x() + (i % 3) * side, origin.y() + (i / 3) * side, side, side);
-        const std::int64_t count = chart.counts[static_cast<std::size_t>(i)];
-        painter.setPen(QPen(palette.color(QPalette::WindowText), 1));
-        painter.setBrush(count == 0 ? palette.color(QPalette::Mid) : palette.color(QPalette::Base));
+        painter.setBrush(chart.counts[static_cast<std::size_t>(i)] == 0
+                             ? palette.color(QPalette::Mid)
+                             : palette.color(QPalette::Base));
         painter.drawRect(square);
+    }
+    painter.setFont(small);
+    for (int i = 0; i < 9; ++i) {
+        const QRectF square(origin.x() + (i % 3) * side, origin.y() + (i / 3) * side, side, side);
         // On the shaded Mid the window's text colour reads in light and dark schemes alike;
         // BrightText, white in most schemes, was all but lost on a light scheme's grey.
-        painter.setPen(palette.color(count == 0 ? QPalette::WindowText : QPalette::Text));
-        const qreal margin = side * 0.08;
-        painter.setFont(small);
+        const bool missing = chart.counts[static_cast<std::size_t>(i)] == 0;
+        painter.setPen(palette.color(missing ? QPalette::WindowText : QPalette::Text));
         painter.drawText(square.adjusted(margin, margin, -margin, -margin),
                          Qt::AlignLeft | Qt::AlignTop, QString::number(i + 1));
-        if (count > 0) {
-            // A count of many digits (a name of a million letters) is set smaller, to stay
-            // inside its square.
-            const QString text = QString::number(count);
-            QFont font = large;
-            const qreal room = side - 2 * margin;
-            const qreal width = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
-            if (width > room) {
-                font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * room / width)));
-            }
-            painter.setFont(font);
-            painter.drawText(square, Qt::AlignCenter, text);
+    }
+    painter.setFont(large);
+    painter.setPen(palette.color(QPalette::Text));
+    for (int i = 0; i < 9; ++i) {
+        const QRectF square(origin.x() + (i % 3) * side, origin.y() + (i / 3) * side, side, side);
+        if (const std::int64_t count = chart.counts[static_cast<std::size_t>(i)]; count > 0) {
+            painter.drawText(square, Qt::AlignCenter, QString::number(count));
         }
     }
     painter.restore();

@@ -24,9 +24,11 @@
 #include "calendar_popup.h"
 #include "error_report.h"
 #include "orvane/letter_systems.h"
+#include "orvane/meanings.h"
 #include "profile_report.h"
 #include "save_file.h"
 #include "ui_profile_window.h"
+#include "wrapped_label.h"
 
 namespace orvane::ui {
 
@@ -34,6 +36,10 @@ namespace {
 
 // The rules of YRuleBox's items, in their order.
 constexpr std::array<YRule, 3> YRuleItems{YRule::Auto, YRule::Vowel, YRule::Consonant};
+
+// The widest marks a number can have: a karmic debt leads to 4, 5, 7 or 1, never to a master
+// number, so no number has both marks.
+const QString WidestMarks = QStringLiteral("karmic debt 19");
 
 // What stands in a number's place when it cannot be worked out; its note says why.
 const QString NoValue = QStringLiteral("\u2014");
@@ -46,6 +52,18 @@ constexpr qsizetype FileNameNameLimit = 60;
 
 QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Every meaning a number's value can have.
+const QStringList& AllMeanings() {
+    static const QStringList meanings = [] {
+        QStringList texts;
+        for (const NumberMeaning& meaning : ValueMeanings) {
+            texts << Utf8(meaning.text);
+        }
+        return texts;
+    }();
+    return meanings;
 }
 
 QDate ToQDate(const Date& date) {
@@ -101,10 +119,9 @@ void ShowText(QLabel* label, const QString& text) {
 
 // A label of a number's row, in the window's own font made bold when `bold`.
 QLabel* RowLabel(QWidget* parent, const QString& name, bool bold, bool wrap) {
-    auto* label = new QLabel(parent);
+    QLabel* label = wrap ? new WrappedLabel(parent) : new QLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(wrap);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (bold) {
         QFont font = label->font();
@@ -180,6 +197,7 @@ void ProfileWindow::MakeNumberRows() {
         valueFont.setPixelSize(valueFont.pixelSize() * 8 / 5);
     }
     int gridRow = 0;
+    int captionWidth = 0;
     for (const CoreNumberField& field : CoreNumberFields) {
         const QString key = Utf8(field.key);
         if (gridRow > 0) {
@@ -189,38 +207,61 @@ void ProfileWindow::MakeNumberRows() {
             line->setFrameShadow(QFrame::Sunken);
             grid->addWidget(line, gridRow++, 0, 1, 3);
         }
-        QLabel* caption = RowLabel(contents, key + QStringLiteral("Caption"), true, false);
+        // The caption with the marks under it, in bold: a master number or a karmic debt is
+        // seen at once. The first two columns are as wide as their widest possible text, so
+        // that nothing moves sideways as the numbers change.
+        auto* heading = new QWidget(contents);
+        heading->setObjectName(key + QStringLiteral("Heading"));
+        auto* headingLines = new QVBoxLayout(heading);
+        headingLines->setContentsMargins(0, 0, 0, 0);
+        headingLines->setSpacing(2);
+        QLabel* caption = RowLabel(heading, key + QStringLiteral("Caption"), true, false);
         caption->setText(Utf8(field.caption));
         NumberRow row{};
+        row.marks = RowLabel(heading, key + QStringLiteral("Marks"), true, false);
+        headingLines->addWidget(caption);
+        headingLines->addWidget(row.marks);
+        headingLines->addStretch();
+        captionWidth = std::max({captionWidth, caption->sizeHint().width(),
+                                 row.marks->fontMetrics().horizontalAdvance(WidestMarks)});
         row.value = RowLabel(contents, key + QStringLiteral("Value"), true, false);
         row.value->setFont(valueFont);
         row.value->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         row.value->setAccessibleName(Utf8(field.caption));
-        row.value->setMinimumWidth(QFontMetrics(valueFont).horizontalAdvance(QStringLiteral("00")));
+        row.value->setFixedWidth(QFontMetrics(valueFont).horizontalAdvance(QStringLiteral("88")));
 
         auto* details = new QWidget(contents);
         details->setObjectName(key + QStringLiteral("Details"));
         auto* lines = new QVBoxLayout(details);
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(2);
-        // The marks first and in bold: a master number or a karmic debt is seen at once.
-        row.marks = RowLabel(details, key + QStringLiteral("Marks"), true, false);
         row.working = RowLabel(details, key + QStringLiteral("Working"), false, true);
         row.meaningTitle = RowLabel(details, key + QStringLiteral("MeaningTitle"), true, false);
-        row.meaning = RowLabel(details, key + QStringLiteral("Meaning"), false, true);
-        row.debtMeaning = RowLabel(details, key + QStringLiteral("DebtMeaning"), false, true);
-        row.note = RowLabel(details, key + QStringLiteral("Note"), false, true);
-        for (QLabel* label :
-             {row.marks, row.working, row.meaningTitle, row.meaning, row.debtMeaning, row.note}) {
+        // The meaning, or the note that says why there is none. Whichever meaning it shows, it
+        // keeps the room of the longest, so that the rows below stay put while the user types.
+        row.meaning = static_cast<WrappedLabel*>(
+            RowLabel(details, key + QStringLiteral("Meaning"), false, true));
+        for (QLabel* label : {row.working, static_cast<QLabel*>(row.meaningTitle),
+                              static_cast<QLabel*>(row.meaning)}) {
             lines->addWidget(label);
         }
+        lines->addStretch();
 
-        grid->addWidget(caption, gridRow, 0, Qt::AlignTop);
+        grid->addWidget(heading, gridRow, 0);
         grid->addWidget(row.value, gridRow, 1, Qt::AlignTop);
         grid->addWidget(details, gridRow, 2);
         ++gridRow;
         rows_.push_back(row);
     }
+    // The karmic debts the numbers carry, under them all: they come and go as the user types,
+    // and move nothing above them.
+    debtsCaption_ = RowLabel(contents, QStringLiteral("DebtsCaption"), true, false);
+    debtsCaption_->setText(QStringLiteral("Karmic debts"));
+    debts_ = RowLabel(contents, QStringLiteral("DebtsLabel"), false, true);
+    grid->addWidget(debtsCaption_, gridRow++, 0, 1, 3);
+    grid->addWidget(debts_, gridRow++, 0, 1, 3);
+
+    grid->setColumnMinimumWidth(0, captionWidth);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(gridRow, 1);  // the rows keep together at the top
 }
@@ -367,6 +408,7 @@ void ProfileWindow::ShowReading() {
     }
     ui->NameLabel->setText(Breakable(reading_.name));
     ui->IgnoredLabel->setText(Breakable(reading_.ignored));
+    QStringList debts;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const ReadingNumber& number = reading_.numbers[i];
         const NumberRow& row = rows_[i];
@@ -374,10 +416,15 @@ void ProfileWindow::ShowReading() {
         ShowText(row.marks, number.marks);
         ShowText(row.working, number.working);
         ShowText(row.meaningTitle, number.meaningTitle);
-        ShowText(row.meaning, number.meaning);
-        ShowText(row.debtMeaning, number.debtMeaning);
-        ShowText(row.note, number.note);
+        const bool meant = !number.meaning.isEmpty();
+        row.meaning->KeepRoomFor(meant ? AllMeanings() : QStringList());
+        ShowText(row.meaning, meant ? number.meaning : number.note);
+        if (!number.debtMeaning.isEmpty() && !debts.contains(number.debtMeaning)) {
+            debts << number.debtMeaning;
+        }
     }
+    debtsCaption_->setVisible(!debts.isEmpty());
+    ShowText(debts_, debts.join(QStringLiteral("\n")));
     ui->ChartView->SetChart(reading_.chart);
     ui->LessonsLabel->setText(reading_.lessons);
     ui->PassionLabel->setText(reading_.passion);

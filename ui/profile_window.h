@@ -23,6 +23,7 @@ class ProfileWindow;
 namespace orvane::ui {
 
 class CalendarPopup;
+class WrappedLabel;
 
 // A window of its own that belongs to `owner` (the window manager keeps it with the owner), and
 // modeless. Closing it only hides it. Its options and date last as long as the window: nothing
@@ -54,9 +55,7 @@ private:
         QLabel* marks;
         QLabel* working;
         QLabel* meaningTitle;
-        QLabel* meaning;
-        QLabel* debtMeaning;
-        QLabel* note;
+        WrappedLabel* meaning;  // or the note that says why there is none
     };
     void MakeNumberRows();
     // Gives the window its first size and place.
@@ -84,6 +83,8 @@ private:
     bool outOfDate_ = true;
     bool placed_ = false;          // the first showing puts the window over its owner
     std::vector<NumberRow> rows_;  // one per CoreNumberFields row
+    QLabel* debtsCaption_ = nullptr;
+    QLabel* debts_ = nullptr;  // the meanings of the karmic debts that the numbers carry
     CalendarPopup* calendarPopup_ = nullptr;
     QString pdfFolder_;  // where the last PDF went, offered again
     // The birthdate page's digits whose date the date field took last (FollowBirthdate), while

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -278,9 +279,11 @@ private slots:
         QTest::keyClicks(DateField(), date);
         QCOMPARE(Values(), values);
         QCOMPARE(Marks(), marks);
+        // Without a date, the date numbers' meanings say what they need.
         for (const char* key : {"lifePath", "birthday", "maturity"}) {
-            QCOMPARE(Plain(RowLabel(key, "Note")),
-                     date.isEmpty() ? QStringLiteral("Needs the birth date.") : QString());
+            QCOMPARE(Plain(RowLabel(key, "Meaning")) == QStringLiteral("Needs the birth date."),
+                     date.isEmpty());
+            QCOMPARE(RowLabel(key, "MeaningTitle")->isHidden(), date.isEmpty());
         }
     }
 
@@ -297,8 +300,10 @@ private slots:
         QCOMPARE(Plain(RowLabel("expression", "MeaningTitle")), QStringLiteral("The achiever"));
         QVERIFY(RowLabel("expression", "MeaningTitle")->font().bold());
         QVERIFY(!Plain(RowLabel("expression", "Meaning")).isEmpty());
-        QVERIFY(RowLabel("expression", "DebtMeaning")->isHidden());
-        QVERIFY(Plain(RowLabel("birthday", "DebtMeaning")).startsWith(u"Karmic debt 14: "));
+        // The one karmic debt (the birthday's 14) is told under the numbers, once.
+        QVERIFY(P<QLabel>("DebtsCaption")->isVisible());
+        QVERIFY(Plain(P<QLabel>("DebtsLabel")).startsWith(u"Karmic debt 14: "));
+        QVERIFY(!Plain(P<QLabel>("DebtsLabel")).contains(u'\n'));
         QVERIFY(RowLabel("birthday", "Marks")->font().bold());  // marked to be seen at once
     }
 
@@ -327,6 +332,29 @@ private slots:
         QCOMPARE(Values().mid(0, 3), (QStringList{"1", "6", "4"}));  // B2 O6 B2: 10 -> 1
         ChooseSystem(0);
         QCOMPARE(Values().mid(0, 3), (QStringList{"11", "7", "4"}));
+    }
+
+    // While the user types, the numbers' meanings change among texts of two and three lines,
+    // and karmic debts come and go; the rows keep their places all the same, so the reading
+    // does not jump about under the reader's eyes.
+    void rowsStayPutWhileTyping() {
+        Name()->setText(QStringLiteral("JO"));  // a vowel and a consonant: every number is meant
+        ProfileWindow* profile = ChooseProfile();
+        QTest::keyClicks(DateField(), QStringLiteral("1984-12-14"));
+        QVERIFY(QTest::qWaitForWindowExposed(profile));
+        QLabel* lastValue = RowLabel("maturity", "Value");
+        QApplication::processEvents();
+        const QPoint place = lastValue->mapTo(profile, QPoint(0, 0));
+        QSet<QString> meanings;
+        W<QTabWidget>("PageControl1")->setCurrentIndex(0);
+        Name()->setCursorPosition(2);
+        for (const QChar letter : QStringLiteral("HNSMITHBAKERXYZ")) {
+            QTest::keyClick(Name(), letter.toLatin1());
+            QApplication::processEvents();
+            meanings << Plain(RowLabel("expression", "Meaning"));
+            QCOMPARE(lastValue->mapTo(profile, QPoint(0, 0)), place);
+        }
+        QVERIFY2(meanings.size() >= 5, "the expression's meaning changed as the name grew");
     }
 
     void noName_data() {
@@ -375,10 +403,11 @@ private slots:
         Name()->setText(name);
         ChooseProfile();
         QCOMPARE(Values().mid(0, 3), values);
-        QLabel* noteLabel = RowLabel(key.toLatin1().constData(), "Note");
+        // The note takes the meaning's place.
+        QLabel* noteLabel = RowLabel(key.toLatin1().constData(), "Meaning");
         QCOMPARE(Plain(noteLabel), note);
         QVERIFY(noteLabel->isVisible());
-        QVERIFY(RowLabel(key.toLatin1().constData(), "Meaning")->isHidden());
+        QVERIFY(RowLabel(key.toLatin1().constData(), "MeaningTitle")->isHidden());
     }
 
     void ignoredCharacters() {
@@ -522,10 +551,10 @@ private slots:
         // No date number, not even the last date's: a note says why.
         QCOMPARE(Values(), (QStringList{"8", "8", "9", None, None, None}));
         for (const char* key : {"lifePath", "birthday", "maturity"}) {
-            QCOMPARE(Plain(RowLabel(key, "Note")),
+            QCOMPARE(Plain(RowLabel(key, "Meaning")),
                      QStringLiteral("'%1' is not a date of the form YYYY-MM-DD.").arg(quoted));
             QVERIFY(RowLabel(key, "Working")->isHidden());
-            QVERIFY(RowLabel(key, "Meaning")->isHidden());
+            QVERIFY(RowLabel(key, "MeaningTitle")->isHidden());
         }
     }
 
