@@ -254,7 +254,8 @@ void ProfileWindow::MakeNumberRows() {
         rows_.push_back(row);
     }
     // The karmic debts the numbers carry, under them all: they come and go as the user types,
-    // and move nothing above them.
+    // and move nothing above them. (The reading's vertical scroll bar always shows, as the form
+    // says: one that came and went with them would narrow the texts and move every row.)
     debtsCaption_ = RowLabel(contents, QStringLiteral("DebtsCaption"), true, false);
     debtsCaption_->setText(QStringLiteral("Karmic debts"));
     debts_ = RowLabel(contents, QStringLiteral("DebtsLabel"), false, true);

@@ -158,6 +158,14 @@ inline const QString ShownHelp = QStringLiteral(
     " \n"
     "Orvane (c) 2026 the Orvane developers. You may copy and give away Orvane freely.");
 
+// The error box's text for a save into a folder that does not exist: Windows names the path (its
+// code 3), POSIX systems the file.
+#if defined(Q_OS_WIN)
+inline const QString MissingFolderMessage = QStringLiteral("Invalid filename.");
+#else
+inline const QString MissingFolderMessage = QStringLiteral("File not found.");
+#endif
+
 // Why the text on this system is not set in the faces that the layout's pixel figures were
 // measured with, or an empty text when it is. Tests that pin text to the pixel skip then: Wine
 // has no Microsoft Sans Serif (which draws "MS Sans Serif" on Windows), and its stand-in, Tahoma,

@@ -596,7 +596,7 @@ private slots:
         // A folder that is not there: the save error, in the error box's words.
         pdfAnswer = [this] { return scratch.filePath(QStringLiteral("missing/profile.pdf")); };
         P<QPushButton>("SavePdfButton")->click();
-        QCOMPARE(errors.texts, QStringList{QStringLiteral("File not found.")});
+        QCOMPARE(errors.texts, QStringList{MissingFolderMessage});
         QVERIFY(!QFileInfo::exists(scratch.filePath(QStringLiteral("missing"))));
     }
 

@@ -84,14 +84,6 @@ void SaveAsNobody(const QString& folder) {
 }
 #endif
 
-// Saving into a folder that does not exist: Windows names the path (its code 3), POSIX systems
-// the file.
-#if defined(Q_OS_WIN)
-const QString MissingFolderMessage = QStringLiteral("Invalid filename.");
-#else
-const QString MissingFolderMessage = QStringLiteral("File not found.");
-#endif
-
 }  // namespace
 
 class SaveTest : public QObject, WindowFixture {
