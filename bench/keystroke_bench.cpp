@@ -22,41 +22,15 @@
 
 #include "main_window.h"
 #include "orvane/name_reduction.h"
+#include "window_bench.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-const char* const Words[] = {"JOHN",   "JACOB",     "SMITH",      "MARY", "ANNE",
-                             "O'NEIL", "ELIZABETH", "VANDERBILT", "NG"};
-
-// "FIRST MIDDLE LAST" names one after another, cut to `length` characters.
-QString Names(int length) {
-    QString text;
-    for (int i = 0; text.size() < length; ++i) {
-        text += QLatin1String(Words[i % std::size(Words)]) + u' ';
-    }
-    text.truncate(length);
-    return text;
-}
-
-// The same names, `count` words of them, each followed by a space.
-QString NameOfWords(int count) {
-    QString text;
-    for (int i = 0; i < count; ++i) {
-        text += QLatin1String(Words[i % std::size(Words)]) + u' ';
-    }
-    return text;
-}
+using orvane::bench::Clock;
+using orvane::bench::Median;
+using orvane::bench::Milliseconds;
+using orvane::bench::NameOfWords;
+using orvane::bench::Names;
 
 // Processor time of this process so far, user and system.
 Clock::duration ProcessorTime() {

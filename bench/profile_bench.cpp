@@ -33,22 +33,17 @@
 
 #include "main_window.h"
 #include "save_file.h"
+#include "window_bench.h"
 #include "x_input.h"
 
 namespace {
 
 using orvane::bench::XInput;
 using Key = XInput::Key;
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using orvane::bench::Clock;
+using orvane::bench::Median;
+using orvane::bench::Milliseconds;
+using orvane::bench::Names;
 
 [[noreturn]] void Fail(const char* what) {
     std::fprintf(stderr, "orvane_profile_bench: %s\n", what);
@@ -89,18 +84,6 @@ void Activate(QWidget* window) {
     window->raise();
     window->activateWindow();
     Until([&] { return window->isActiveWindow(); }, "a window did not become active");
-}
-
-// "FIRST MIDDLE LAST" names one after another, cut to `length` characters.
-QString Names(int length) {
-    const char* const words[] = {"JOHN",   "JACOB",     "SMITH",      "MARY", "ANNE",
-                                 "O'NEIL", "ELIZABETH", "VANDERBILT", "NG"};
-    QString text;
-    for (int i = 0; text.size() < length; ++i) {
-        text += QLatin1String(words[i % std::size(words)]) + u' ';
-    }
-    text.truncate(length);
-    return text;
 }
 
 QWidget* ProfileWindow() {
