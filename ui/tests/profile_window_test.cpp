@@ -343,8 +343,10 @@ private slots:
         QTest::keyClicks(DateField(), QStringLiteral("1984-12-14"));
         QVERIFY(QTest::qWaitForWindowExposed(profile));
         QLabel* lastValue = RowLabel("maturity", "Value");
+        auto* reading = P<QWidget>("ReadingContents");  // its place in the window may scroll
         QApplication::processEvents();
-        const QPoint place = lastValue->mapTo(profile, QPoint(0, 0));
+        QPoint place = lastValue->mapTo(reading, QPoint(0, 0));
+        QSize size = profile->size();
         QSet<QString> meanings;
         W<QTabWidget>("PageControl1")->setCurrentIndex(0);
         Name()->setCursorPosition(2);
@@ -352,7 +354,15 @@ private slots:
             QTest::keyClick(Name(), letter.toLatin1());
             QApplication::processEvents();
             meanings << Plain(RowLabel("expression", "Meaning"));
-            QCOMPARE(lastValue->mapTo(profile, QPoint(0, 0)), place);
+            const QPoint now = lastValue->mapTo(reading, QPoint(0, 0));
+            if (profile->size() != size) {
+                // The window manager gave the window another size (it may, late, under Wine):
+                // the texts wrap afresh, and the rows have new places to keep.
+                size = profile->size();
+                place = now;
+                continue;
+            }
+            QCOMPARE(now, place);
         }
         QVERIFY2(meanings.size() >= 5, "the expression's meaning changed as the name grew");
     }
