@@ -4,9 +4,9 @@
 // the engine's results for that line.
 //
 // Input: byte 0 picks the command (bits 0 and 1: name, birthdate, profile, profile with each
-// word reduced and masters reduced too), the form (bit 2: JSON), the system (bit 3) and how
-// many bytes each read hands out (bits 4 to 7, plus 1); the rest is standard input. A profile's
-// JSON answers are checked for their keys.
+// word reduced, masters reduced too and the meanings), the form (bit 2: JSON), the system (bit 3)
+// and how many bytes each read hands out (bits 4 to 7, plus 1); the rest is standard input. A
+// profile's JSON answers are checked for their keys.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -47,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.rules.system = system;
     options.rules.reduceWords = command == 3;
     options.rules.keepMasters = command == 2;
+    options.meanings = command == 3;
     options.json = json;
     const int status = profile     ? orvane::cli::ProfileLines(options, io)
                        : birthdate ? orvane::cli::BirthdateLines(json, io)
