@@ -30,24 +30,26 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // The heights of the text measured last at the last few widths asked about: a layout asks
-    // about several widths each time it settles.
+    // A height, and the width it was measured at.
     struct Measure {
         int width = -1;
         int height = 0;
     };
-    // The height of `text` at `width`, measured once for each of the last few widths.
+    // The heights at the last few widths asked about, the oldest replaced first: a layout asks
+    // about several widths each time it settles.
     struct Measures {
         std::array<Measure, 4> at;
         std::size_t next = 0;
     };
+    // The height that `text` takes at `width`.
     int Height(const QString& text, int width) const;
+    // The height in `measures` for `width`, or what `measure` gives, kept there.
     static int Cached(Measures& measures, int width, const std::function<int()>& measure);
 
-    mutable QString measuredText_;
+    mutable QString measuredText_;  // the text that measures_ hold the heights of
     mutable Measures measures_;
     QStringList room_;
-    mutable Measures roomMeasures_;
+    mutable Measures roomMeasures_;  // the tallest of room_ at each width
 };
 
 }  // namespace orvane::ui
