@@ -177,8 +177,7 @@ int main(int argc, char** argv) {
                 Median(openFloor), Median(open), runs - 1);
 
     // Keystrokes at the end of the name, in the focused name field of the active main window.
-    std::printf("%12s %16s %16s %8s\n", "name length", "profile closed", "profile open",
-                "ratio");
+    std::printf("%12s %16s %16s %8s\n", "name length", "profile closed", "profile open", "ratio");
     for (const int length : {100, 1'300'000}) {
         name->setText(Names(length));
         const int keyRuns = length > 1000 ? std::max(3, runs / 3) : runs;
@@ -232,9 +231,10 @@ int main(int argc, char** argv) {
             times->push_back(Milliseconds(Clock::now() - start));
         }
     }
-    std::printf("Save as PDF, click to file: empty PDF %.2f ms, the report %.2f ms "
-                "(%lld bytes; medians of %d)\n",
-                Median(saveFloor), Median(saveReport),
-                static_cast<long long>(QFileInfo(reportPath).size()), runs);
+    std::printf(
+        "Save as PDF, click to file: empty PDF %.2f ms, the report %.2f ms "
+        "(%lld bytes; medians of %d)\n",
+        Median(saveFloor), Median(saveReport), static_cast<long long>(QFileInfo(reportPath).size()),
+        runs);
     return 0;
 }

@@ -39,7 +39,8 @@ XInput::XInput() : connection_(std::make_unique<Connection>(Connection{XOpenDisp
     int event = 0, error = 0, major = 0, minor = 0;
     if (connection_->display == nullptr ||
         !XTestQueryExtension(connection_->display, &event, &error, &major, &minor)) {
-        std::fprintf(stderr, "needs an X display with the XTEST extension (run it under xvfb-run)\n");
+        std::fprintf(stderr,
+                     "needs an X display with the XTEST extension (run it under xvfb-run)\n");
         std::exit(1);
     }
 }

@@ -20,7 +20,8 @@ void PaintInclusionChart(QPainter& painter, const QRectF& area, const InclusionC
     QFont large = painter.font();
     large.setPixelSize(std::max(10, static_cast<int>(side * 0.42)));
     large.setBold(true);
-    const QString longest = QString::number(*std::max_element(chart.counts.begin(), chart.counts.end()));
+    const QString longest =
+        QString::number(*std::max_element(chart.counts.begin(), chart.counts.end()));
     const qreal room = side - 2 * margin;
     const qreal width = QFontMetricsF(large, painter.device()).horizontalAdvance(longest);
     if (width > room) {

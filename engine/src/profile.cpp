@@ -39,8 +39,7 @@ std::string SumText(const std::vector<std::int64_t>& terms, const Chain& chain,
 }
 
 // The working of a name number: its chain, or with words reduced first each word's.
-std::string NameWorking(const Profile& profile, const NameNumber& number,
-                        std::size_t wordLimit) {
+std::string NameWorking(const Profile& profile, const NameNumber& number, std::size_t wordLimit) {
     if (number.words.empty()) {
         return ChainText(number.chain);
     }

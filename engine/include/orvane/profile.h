@@ -30,7 +30,14 @@ void CalculateProfile(std::string_view name, const std::optional<Date>& date,
                       const NameRules& rules, Profile& profile);
 
 // The core numbers, in the order they are shown and their karmic debts listed.
-enum class CoreNumber : std::size_t { Expression, SoulUrge, Personality, LifePath, Birthday, Maturity };
+enum class CoreNumber : std::size_t {
+    Expression,
+    SoulUrge,
+    Personality,
+    LifePath,
+    Birthday,
+    Maturity
+};
 
 struct CoreNumberField {
     CoreNumber number;
