@@ -162,6 +162,14 @@ ProfileWindow::ProfileWindow(const Surroundings& surroundings, QWidget* owner)
     bold.setBold(true);
     ui->ChartCaption->setFont(bold);
     MakeNumberRows();
+    // The chart's column keeps one width, whatever its lines say: a column that widened with
+    // "Karmic lessons: 2, 3, 4, 6, 8 and 9" would narrow the numbers' texts and move every row.
+    const int chartSide = ui->ChartView->sizeHint().width();
+    for (QWidget* widget :
+         {static_cast<QWidget*>(ui->ChartCaption), static_cast<QWidget*>(ui->ChartView),
+          static_cast<QWidget*>(ui->LessonsLabel), static_cast<QWidget*>(ui->PassionLabel)}) {
+        widget->setFixedWidth(chartSide);
+    }
 
     calendarPopup_ = new CalendarPopup(this, QStringLiteral("Birth date calendar"),
                                        [this](const QDate& date) { CalendarPicked(date); });
@@ -236,6 +244,9 @@ void ProfileWindow::MakeNumberRows() {
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(2);
         row.working = RowLabel(details, key + QStringLiteral("Working"), false, true);
+        // The arrows of a working may come from a fallback face with taller lines than the
+        // window's (Wine's Tahoma has no arrow): a line with one keeps its room throughout.
+        static_cast<WrappedLabel*>(row.working)->KeepRoomFor({QStringLiteral("0 \u2192 0")});
         row.meaningTitle = RowLabel(details, key + QStringLiteral("MeaningTitle"), true, false);
         // The meaning, or the note that says why there is none. Whichever meaning it shows, it
         // keeps the room of the longest, so that the rows below stay put while the user types.

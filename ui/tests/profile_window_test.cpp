@@ -344,8 +344,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(profile));
         QLabel* lastValue = RowLabel("maturity", "Value");
         auto* reading = P<QWidget>("ReadingContents");  // its place in the window may scroll
-        QApplication::processEvents();
-        QPoint place = lastValue->mapTo(reading, QPoint(0, 0));
+        // The reading settled in its scroll area, which under Wine takes a few turns of the event
+        // loop: the rows are where they stay.
+        QPoint place;
+        const auto settled = [&] {
+            const QPoint before = lastValue->mapTo(reading, QPoint(0, 0));
+            QTest::qWait(50);
+            place = lastValue->mapTo(reading, QPoint(0, 0));
+            return place == before;
+        };
+        QTRY_VERIFY(settled());
         QSize size = profile->size();
         QSet<QString> meanings;
         W<QTabWidget>("PageControl1")->setCurrentIndex(0);
