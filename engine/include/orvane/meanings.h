@@ -75,6 +75,16 @@ inline constexpr std::array<NumberMeaning, 4> KarmicDebtMeanings{{
 
 namespace detail {
 template <std::size_t N>
+constexpr bool HasMeaning(const std::array<NumberMeaning, N>& table, std::int64_t number) {
+    for (const NumberMeaning& meaning : table) {
+        if (meaning.number == number) {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <std::size_t N>
 constexpr const NumberMeaning* FindMeaning(const std::array<NumberMeaning, N>& table,
                                            std::int64_t number) {
     for (const NumberMeaning& meaning : table) {
@@ -99,17 +109,17 @@ constexpr const NumberMeaning* KarmicDebtMeaning(std::int64_t number) {
 static_assert(
     [] {
         for (std::int64_t v = 1; v <= 9; ++v) {
-            if (ValueMeaning(v) == nullptr) {
+            if (!detail::HasMeaning(ValueMeanings, v)) {
                 return false;
             }
         }
         for (const std::int64_t master : MasterNumbers) {
-            if (ValueMeaning(master) == nullptr) {
+            if (!detail::HasMeaning(ValueMeanings, master)) {
                 return false;
             }
         }
         for (const std::int64_t debt : KarmicDebtNumbers) {
-            if (KarmicDebtMeaning(debt) == nullptr) {
+            if (!detail::HasMeaning(KarmicDebtMeanings, debt)) {
                 return false;
             }
         }
