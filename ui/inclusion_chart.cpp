@@ -27,19 +27,23 @@ void PaintInclusionChart(QPainter& painter, const QRectF& area, const InclusionC
     if (width > room) {
         large.setPixelSize(std::max(1, static_cast<int>(large.pixelSize() * room / width)));
     }
+    // A fifth of the text colour in the base: a shade that stands out in every scheme. The
+    // palette's Mid does not: GTK's dark scheme makes it all but the base colour.
+    const QColor base = palette.color(QPalette::Base), text = palette.color(QPalette::Text);
+    const auto mix = [](int b, int t) { return (4 * b + t) / 5; };
+    const QColor shade(mix(base.red(), text.red()), mix(base.green(), text.green()),
+                       mix(base.blue(), text.blue()));
     painter.setPen(QPen(palette.color(QPalette::WindowText), 1));
     for (int i = 0; i < 9; ++i) {
         const QRectF square(origin.x() + (i % 3) * side, origin.y() + (i / 3) * side, side, side);
-        painter.setBrush(chart.counts[static_cast<std::size_t>(i)] == 0
-                             ? palette.color(QPalette::Mid)
-                             : palette.color(QPalette::Base));
+        painter.setBrush(
+            chart.counts[static_cast<std::size_t>(i)] == 0 ? shade : palette.color(QPalette::Base));
         painter.drawRect(square);
     }
     painter.setFont(small);
     for (int i = 0; i < 9; ++i) {
         const QRectF square(origin.x() + (i % 3) * side, origin.y() + (i / 3) * side, side, side);
-        // On the shaded Mid the window's text colour reads in light and dark schemes alike;
-        // BrightText, white in most schemes, was all but lost on a light scheme's grey.
+        // On the shade the window's text colour reads in light and dark schemes alike.
         const bool missing = chart.counts[static_cast<std::size_t>(i)] == 0;
         painter.setPen(palette.color(missing ? QPalette::WindowText : QPalette::Text));
         painter.drawText(square.adjusted(margin, margin, -margin, -margin),

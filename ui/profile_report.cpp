@@ -147,14 +147,13 @@ QTextLayout::FormatRange Range(qsizetype start, qsizetype length, bool bold, boo
     return {static_cast<int>(start), static_cast<int>(length), format};
 }
 
-// The chart as it prints: black on white, with the values no letter carries shaded grey.
+// The chart as it prints: black on white (the values no letter carries shaded grey).
 QPalette PrintPalette() {
     QPalette palette;
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::BrightText}) {
+    for (const auto role : {QPalette::WindowText, QPalette::Text}) {
         palette.setColor(role, Ink);
     }
     palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Mid, QColor(215, 215, 215));
     return palette;
 }
 

@@ -25,7 +25,9 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "contrast.h"
 #include "gui_test.h"
+#include "inclusion_chart.h"
 #include "main_window.h"
 #include "profile_reading.h"
 #include "profile_window.h"
@@ -332,6 +334,27 @@ private slots:
         QCOMPARE(Values().mid(0, 3), (QStringList{"1", "6", "4"}));  // B2 O6 B2: 10 -> 1
         ChooseSystem(0);
         QCOMPARE(Values().mid(0, 3), (QStringList{"11", "7", "4"}));
+    }
+
+    // The squares of the values no letter carries stand out from the others in a light and in a
+    // dark scheme, also where the scheme's Mid is its Base (as GTK's dark scheme gives them).
+    void missingValuesStandOut_data() { AddSchemeRows(); }
+    void missingValuesStandOut() {
+        QFETCH(bool, dark);
+        QPalette palette = dark ? DarkScheme() : QPalette();
+        palette.setColor(QPalette::Mid, palette.color(QPalette::Base));
+        orvane::ui::InclusionChartView view;
+        view.setPalette(palette);
+        view.resize(90, 90);  // squares of 30 pixels
+        orvane::InclusionChart chart;
+        chart.counts = {1, 0, 1, 1, 1, 1, 1, 1, 1};  // 2 is missing
+        view.SetChart(chart);
+        const QImage image = view.grab().toImage();
+        // The bottom right of each square: away from its value and its count.
+        const QColor carried = image.pixelColor(25, 25), missing = image.pixelColor(55, 25);
+        QCOMPARE(carried, palette.color(QPalette::Base));
+        QVERIFY2(Contrast(missing, carried) >= 1.5,
+                 qPrintable(missing.name() + QStringLiteral(" on ") + carried.name()));
     }
 
     // While the user types, the numbers' meanings change among texts of two and three lines,
