@@ -13,6 +13,7 @@
 #include "autosize.h"
 #include "command_keys.h"
 #include "commands.h"
+#include "engine_text.h"
 #include "fixed_colours.h"
 #include "fixed_frame.h"
 #include "focus_watcher.h"
@@ -80,10 +81,6 @@ QString Latin1(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString Text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 }  // namespace
 
 using namespace orvane::ui;
@@ -96,7 +93,7 @@ TfMain::TfMain(Surroundings surroundings, QWidget* parent)
     QLabel* const captions[] = {ui->Label6, ui->Label1, ui->Label2, ui->Label3, ui->Label4};
     static_assert(std::size(captions) == orvane::NameResultFields.size());
     for (std::size_t i = 0; i < std::size(captions); ++i) {
-        captions[i]->setText(Text(orvane::NameResultFields[i].caption));
+        captions[i]->setText(FromEngine(orvane::NameResultFields[i].caption));
     }
     ui->Label10->setText(ProductsBlurb);
     UsePixelHeights(this);
@@ -175,7 +172,7 @@ TfMain::TfMain(Surroundings surroundings, QWidget* parent)
             qFatal("The form has no RGSystemItem%zu for the letter system \"%s\".", i,
                    orvane::LetterSystems[i].id.data());
         }
-        item->setText(Text(orvane::LetterSystems[i].caption));
+        item->setText(FromEngine(orvane::LetterSystems[i].caption));
         systems_->addButton(item, static_cast<int>(i));
     }
     systems_->button(0)->setChecked(true);
@@ -243,9 +240,8 @@ void TfMain::CalculateFirstLevelNumbersForName() {
     // The engine works on bytes: every character outside ASCII becomes bytes above 127, which
     // match no letter and add nothing, as the character itself would.
     const QByteArray name = ui->EditName->text().toUtf8();
-    const auto error = orvane::CalculateFirstLevelNumbersForName(
-        std::string_view(name.constData(), static_cast<std::size_t>(name.size())), table_,
-        nameResults_);
+    const auto error =
+        orvane::CalculateFirstLevelNumbersForName(ForEngine(name), table_, nameResults_);
     const auto edits = NameResultEdits();
     for (std::size_t i = 0; i < edits.size(); ++i) {
         edits[i]->setText(Latin1(nameResults_.*orvane::NameResultFields[i].text));
@@ -308,8 +304,7 @@ void TfMain::ShowRow(const QString& primary, const QString& secondary, const QSt
 
 void TfMain::CalculateBirthdate() {
     const QByteArray bytes = ui->Edit1->text().toUtf8();
-    const auto result = orvane::ReduceBirthdate(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const auto result = orvane::ReduceBirthdate(ForEngine(bytes));
     if (!result) {
         // No number of an earlier text stays on show: the row is empty until the next change.
         ShowRow(QString(), QString(), QString(), false);
@@ -338,8 +333,7 @@ std::optional<orvane::Date> TfMain::TypedBirthdate() const {
         return std::nullopt;
     }
     const QByteArray digits = text.toLatin1();
-    const std::vector<orvane::Date> dates = orvane::DatesOfDigits(
-        std::string_view(digits.constData(), static_cast<std::size_t>(digits.size())));
+    const std::vector<orvane::Date> dates = orvane::DatesOfDigits(ForEngine(digits));
     if (dates.size() != 1) {
         return std::nullopt;
     }

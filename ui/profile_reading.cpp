@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "engine_text.h"
 #include "name_field.h"
 #include "orvane/letter_systems.h"
 #include "orvane/meanings.h"
@@ -9,10 +10,6 @@
 namespace orvane::ui {
 
 namespace {
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString Shown(const QString& text, qsizetype limit = NameShownLimit) {
     return text.size() <= limit ? text : text.left(limit) + u'\u2026';
@@ -59,24 +56,26 @@ QString NoLettersNote(CoreNumber number) {
 
 ReadingNumber ReadNumber(const Profile& profile, const CoreNumberField& field,
                          const QString& bornError) {
-    ReadingNumber row{field.number, Utf8(field.caption), {}, {}, {}, {}, {}, {}, {}};
+    ReadingNumber row{field.number, FromEngine(field.caption), {}, {}, {}, {}, {}, {}, {}};
     const Chain* chain = ChainOf(profile, field);
     if (chain == nullptr) {
         row.note = bornError.isEmpty() ? QStringLiteral("Needs the birth date.") : bornError;
         return row;
     }
     row.value = QString::number(chain->back());
-    row.working = Shown(Utf8(Working(profile, field.number, WorkingWordLimit)), WorkingShownLimit);
-    row.marks = Utf8(Marks(*chain));
+    row.working =
+        Shown(FromEngine(Working(profile, field.number, WorkingWordLimit)), WorkingShownLimit);
+    row.marks = FromEngine(Marks(*chain));
     if (const NumberMeaning* meaning = ValueMeaning(chain->back())) {
-        row.meaningTitle = Utf8(meaning->title);
-        row.meaning = Utf8(meaning->text);
+        row.meaningTitle = FromEngine(meaning->title);
+        row.meaning = FromEngine(meaning->text);
     } else {
         row.note = NoLettersNote(field.number);
     }
     if (const auto debt = KarmicDebtIn(*chain)) {
         const NumberMeaning* meaning = KarmicDebtMeaning(*debt);
-        row.debtMeaning = Utf8(meaning->title) + QStringLiteral(": ") + Utf8(meaning->text);
+        row.debtMeaning =
+            FromEngine(meaning->title) + QStringLiteral(": ") + FromEngine(meaning->text);
     }
     return row;
 }
@@ -96,10 +95,9 @@ Reading MakeReading(const ReadingRequest& request) {
     // 127, which it counts as nothing and lists among the ignored, whole.
     const QByteArray bytes = request.name.toUtf8();
     Profile profile;
-    CalculateProfile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                     request.born, request.rules, profile);
+    CalculateProfile(ForEngine(bytes), request.born, request.rules, profile);
     reading.name = Shown(name);
-    reading.ignored = Shown(Utf8(profile.words.ignored));
+    reading.ignored = Shown(FromEngine(profile.words.ignored));
     reading.numbers.reserve(CoreNumberFields.size());
     for (const CoreNumberField& field : CoreNumberFields) {
         reading.numbers.push_back(ReadNumber(profile, field, request.bornError));
@@ -119,7 +117,7 @@ QString DateText(const Date& date) {
 }
 
 QString RulesText(const NameRules& rules) {
-    QStringList parts{Utf8(LetterSystems[rules.system].caption), YRuleText(rules.y),
+    QStringList parts{FromEngine(LetterSystems[rules.system].caption), YRuleText(rules.y),
                       rules.keepMasters ? QStringLiteral("master numbers kept")
                                         : QStringLiteral("master numbers reduced"),
                       rules.reduceWords ? QStringLiteral("each word reduced first")

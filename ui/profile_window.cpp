@@ -22,6 +22,7 @@
 #include <array>
 
 #include "calendar_popup.h"
+#include "engine_text.h"
 #include "error_report.h"
 #include "orvane/letter_systems.h"
 #include "orvane/meanings.h"
@@ -50,16 +51,12 @@ constexpr qsizetype DateQuotedLimit = 40;
 // The characters of the name that a PDF file's suggested name takes.
 constexpr qsizetype FileNameNameLimit = 60;
 
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Every meaning a number's value can have.
 const QStringList& AllMeanings() {
     static const QStringList meanings = [] {
         QStringList texts;
         for (const NumberMeaning& meaning : ValueMeanings) {
-            texts << Utf8(meaning.text);
+            texts << FromEngine(meaning.text);
         }
         return texts;
     }();
@@ -207,7 +204,7 @@ void ProfileWindow::MakeNumberRows() {
     int gridRow = 0;
     int captionWidth = 0;
     for (const CoreNumberField& field : CoreNumberFields) {
-        const QString key = Utf8(field.key);
+        const QString key = FromEngine(field.key);
         if (gridRow > 0) {
             auto* line = new QFrame(contents);
             line->setObjectName(key + QStringLiteral("Rule"));
@@ -224,7 +221,7 @@ void ProfileWindow::MakeNumberRows() {
         headingLines->setContentsMargins(0, 0, 0, 0);
         headingLines->setSpacing(2);
         QLabel* caption = RowLabel(heading, key + QStringLiteral("Caption"), true, false);
-        caption->setText(Utf8(field.caption));
+        caption->setText(FromEngine(field.caption));
         NumberRow row{};
         row.marks = RowLabel(heading, key + QStringLiteral("Marks"), true, false);
         headingLines->addWidget(caption);
@@ -235,7 +232,7 @@ void ProfileWindow::MakeNumberRows() {
         row.value = RowLabel(contents, key + QStringLiteral("Value"), true, false);
         row.value->setFont(valueFont);
         row.value->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        row.value->setAccessibleName(Utf8(field.caption));
+        row.value->setAccessibleName(FromEngine(field.caption));
         row.value->setFixedWidth(QFontMetrics(valueFont).horizontalAdvance(QStringLiteral("88")));
 
         auto* details = new QWidget(contents);
@@ -389,16 +386,13 @@ void ProfileWindow::Recalculate() {
     ReadingRequest request{name_, std::nullopt, Rules(), {}};
     const QString dateText = ui->DateEdit->text().trimmed();
     if (!dateText.isEmpty()) {
-        const QByteArray bytes = dateText.toUtf8();
-        request.born =
-            ParseDate(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        request.born = TypedDate();
         if (!request.born) {
             const QByteArray quoted =
                 (dateText.size() <= DateQuotedLimit ? dateText
                                                     : dateText.left(DateQuotedLimit) + u'\u2026')
                     .toUtf8();
-            request.bornError = Utf8(DateErrorMessage(
-                std::string_view(quoted.constData(), static_cast<std::size_t>(quoted.size()))));
+            request.bornError = FromEngine(DateErrorMessage(ForEngine(quoted)));
         }
     }
     reading_ = MakeReading(request);
@@ -407,7 +401,7 @@ void ProfileWindow::Recalculate() {
 }
 
 void ProfileWindow::ShowReading() {
-    ui->SystemLabel->setText(Utf8(LetterSystems[system_].caption));
+    ui->SystemLabel->setText(FromEngine(LetterSystems[system_].caption));
     const bool hasName = reading_.hasName;
     ui->ReadingPages->setCurrentWidget(hasName ? ui->ReadingPage : ui->NoNamePage);
     ui->SubjectForm->setRowVisible(ui->NameLabel, hasName);
@@ -442,10 +436,12 @@ void ProfileWindow::ShowReading() {
     ui->PassionLabel->setText(reading_.passion);
 }
 
+std::optional<Date> ProfileWindow::TypedDate() const {
+    return ParseDate(ForEngine(ui->DateEdit->text().trimmed().toUtf8()));
+}
+
 void ProfileWindow::OpenCalendar() {
-    const QByteArray text = ui->DateEdit->text().trimmed().toUtf8();
-    const auto date =
-        ParseDate(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    const std::optional<Date> date = TypedDate();
     calendarPopup_->Open(ui->DateEdit, date ? ToQDate(*date) : surroundings_.today.date);
 }
 

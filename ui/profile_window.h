@@ -67,6 +67,8 @@ private:
     void Recalculate();
     void ShowReading();
     NameRules Rules() const;
+    // The date in the date field, when its text is one.
+    std::optional<Date> TypedDate() const;
 
     void OpenCalendar();
     void CalendarPicked(const QDate& date);
