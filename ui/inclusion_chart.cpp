@@ -11,6 +11,10 @@ void PaintInclusionChart(QPainter& painter, const QRectF& area, const InclusionC
                          const QPalette& palette) {
     const qreal side = std::min(area.width(), area.height()) / 3;
     const QPointF origin(area.center().x() - 1.5 * side, area.center().y() - 1.5 * side);
+    // The square of the value i + 1: 1 2 3 over 4 5 6 over 7 8 9.
+    const auto Square = [&](int i) {
+        return QRectF(origin.x() + (i % 3) * side, origin.y() + (i / 3) * side, side, side);
+    };
     painter.save();
     QFont small = painter.font();
     small.setPixelSize(std::max(8, static_cast<int>(side * 0.18)));
@@ -35,14 +39,14 @@ void PaintInclusionChart(QPainter& painter, const QRectF& area, const InclusionC
                        mix(base.blue(), text.blue()));
     painter.setPen(QPen(palette.color(QPalette::WindowText), 1));
     for (int i = 0; i < 9; ++i) {
-        const QRectF square(origin.x() + (i % 3) * side, origin.y() + (i / 3) * side, side, side);
+        const QRectF square = Square(i);
         painter.setBrush(
             chart.counts[static_cast<std::size_t>(i)] == 0 ? shade : palette.color(QPalette::Base));
         painter.drawRect(square);
     }
     painter.setFont(small);
     for (int i = 0; i < 9; ++i) {
-        const QRectF square(origin.x() + (i % 3) * side, origin.y() + (i / 3) * side, side, side);
+        const QRectF square = Square(i);
         // On the shade the window's text colour reads in light and dark schemes alike.
         const bool missing = chart.counts[static_cast<std::size_t>(i)] == 0;
         painter.setPen(palette.color(missing ? QPalette::WindowText : QPalette::Text));
@@ -52,7 +56,7 @@ void PaintInclusionChart(QPainter& painter, const QRectF& area, const InclusionC
     painter.setFont(large);
     painter.setPen(palette.color(QPalette::Text));
     for (int i = 0; i < 9; ++i) {
-        const QRectF square(origin.x() + (i % 3) * side, origin.y() + (i / 3) * side, side, side);
+        const QRectF square = Square(i);
         if (const std::int64_t count = chart.counts[static_cast<std::size_t>(i)]; count > 0) {
             painter.drawText(square, Qt::AlignCenter, QString::number(count));
         }
