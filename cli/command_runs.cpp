@@ -4,14 +4,18 @@
 
 namespace orvane::cli {
 
+void ReportError(std::ostream& err, std::string_view what, std::string_view message) {
+    err << ProgramName << ": " << what << ": " << message << '\n';
+}
+
 int Finish(bool allAnswered, bool readFailed, OutputBuffer& out, Streams io) {
     const bool written = out.Flush();
     if (readFailed) {
-        io.err << "orvane-cli: standard input: " << io.in.FailureText() << '\n';
+        ReportError(io.err, "standard input", io.in.FailureText());
     }
     if (!written) {
         if (const std::string why = io.out.FailureText(); !why.empty()) {
-            io.err << "orvane-cli: standard output: " << why << '\n';
+            ReportError(io.err, "standard output", why);
         }
     }
     return allAnswered && !readFailed && written ? ExitOk : ExitFailed;

@@ -2,11 +2,22 @@
 // one by one, and the exit status at the end.
 #pragma once
 
+#include <iosfwd>
+#include <string_view>
+
 #include "commands.h"
 #include "line_reader.h"
 #include "output_buffer.h"
 
 namespace orvane::cli {
+
+// The program's name, as its messages begin and its usage shows it.
+inline constexpr std::string_view ProgramName = "orvane-cli";
+
+// Writes one error to `err` in the one form of every message: "orvane-cli: <what>: <message>",
+// where `what` is what the message is about: the input (the argument, or the line read),
+// "standard input" or "standard output".
+void ReportError(std::ostream& err, std::string_view what, std::string_view message);
 
 // Writes out what is left, reports a failed read or write, and gives the exit status.
 int Finish(bool allAnswered, bool readFailed, OutputBuffer& out, Streams io);

@@ -66,20 +66,24 @@ public:
     // Writes the results of a name whose letters are raised already (RaiseAsciiLetters).
     // Returns false when the name could not be reduced.
     bool Write(std::string_view name, bool batch) {
+        std::string message;  // why the name could not be reduced
         if (transliterate_) {
-            const auto latin = spelling_.Of(name);
-            if (!latin) {
-                err_ << "orvane-cli: " << spelling_.FailureText() << '\n';
-                return false;
+            if (const auto latin = spelling_.Of(name)) {
+                latin_.assign(*latin);
+                RaiseAsciiLetters(latin_);
+                name = latin_;
+            } else {
+                message = spelling_.FailureText();
             }
-            latin_.assign(*latin);
-            RaiseAsciiLetters(latin_);
-            name = latin_;
         }
-        const auto error = CalculateFirstLevelNumbersForName(name, table_, results_);
-        const std::string message = error ? WithFullStop(error->Message()) : std::string();
+        if (message.empty()) {
+            if (const auto error = CalculateFirstLevelNumbersForName(name, table_, results_)) {
+                message = WithFullStop(error->Message());
+            }
+        }
+        const bool error = !message.empty();
         if (error) {
-            err_ << message << '\n';
+            ReportError(err_, name, message);
         }
         // Each line is its fixed text with the texts in between; the result texts hold only
         // digits and spaces, which JSON takes as they are.
@@ -166,7 +170,7 @@ bool WriteBirthdate(std::string_view text, bool json, bool batch, OutputBuffer& 
     const auto result = ReduceBirthdate(text);
     if (!result) {
         const std::string message = WithFullStop(result.error().error.Message());
-        err << message << '\n';
+        ReportError(err, text, message);
         if (json) {
             out.Append("{\"text\":");
             out.AppendJsonString(text);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "command_runs.h"
 #include "commands.h"
 #include "orvane/version.h"
 #include "platform.h"
@@ -34,7 +35,12 @@ int main(int argc, char** argv) {
         "gets one result.\n"
         "Exit status: 0 when all went well, 1 when an input could not be reduced or reading or "
         "writing failed, 2 on bad usage.",
-        "orvane-cli"};
+        std::string(ProgramName)};
+    // Bad usage is reported in the form of every other message, "orvane-cli: " and what was
+    // wrong, followed by the pointer to --help. Set before the subcommands, which copy it.
+    app.failure_message([](const CLI::App* failed, const CLI::Error& e) {
+        return std::string(ProgramName) + ": " + CLI::FailureMessage::simple(failed, e);
+    });
     app.set_version_flag("--version", ORVANE_VERSION);
     app.require_subcommand(1);
 

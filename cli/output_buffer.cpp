@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <charconv>
 #include <cstring>
 
@@ -102,21 +101,22 @@ void OutputBuffer::AppendJsonText(std::string_view text) {
     Append(text.substr(run));
 }
 
-OutputBuffer::Room OutputBuffer::MakeRoom(std::size_t bytes) {
-    assert(bytes <= capacity_);
-    if (bytes > capacity_ - size_) {
-        Flush();
-    }
-    return Room(buffer_.get() + size_);
+OutputBuffer::Room OutputBuffer::AppendAt(char* at, std::string_view bytes) {
+    size_ = static_cast<std::size_t>(at - buffer_.get());
+    Append(bytes);
+    return MakeRoom();
 }
 
-void OutputBuffer::Commit(const Room& room) {
-    size_ = static_cast<std::size_t>(room.at_ - buffer_.get());
-    assert(size_ <= capacity_);
+OutputBuffer::Room OutputBuffer::AppendDecimalAt(char* at, std::int64_t n) {
+    size_ = static_cast<std::size_t>(at - buffer_.get());
+    AppendDecimal(n);
+    return MakeRoom();
 }
 
-void OutputBuffer::Room::PutLargerDecimal(std::int64_t n) {
-    at_ = std::to_chars(at_, at_ + 20, n).ptr;  // 20 characters hold every 64-bit integer
+OutputBuffer::Room OutputBuffer::AppendJsonStringAt(char* at, std::string_view text) {
+    size_ = static_cast<std::size_t>(at - buffer_.get());
+    AppendJsonString(text);
+    return MakeRoom();
 }
 
 void OutputBuffer::AppendJsonString(std::string_view text) {

@@ -55,41 +55,59 @@ public:
     // A JSON string of `text`: AppendJsonText between quotes.
     void AppendJsonString(std::string_view text);
 
-    // Room made ahead for a run of small pieces whose total length is known to be at most
-    // `bytes` (at most the buffer's capacity), written through a pointer that the compiler can
-    // keep in a register: Append must store the buffer's size after every piece, since any byte
-    // it writes could be that size. Commit takes the pieces in.
+    // The rest of the buffer, for a run of many small pieces: written through a pointer that the
+    // compiler keeps in a register, with its end beside it, where Append must load and store the
+    // buffer's size around every piece (any byte it writes could be that size). Every piece is
+    // checked against the end; one that does not fit goes through Append, which makes room.
+    // Commit takes the pieces in; nothing else may be appended to the buffer in between.
     class Room {
     public:
         void Put(std::string_view bytes) {
+            if (bytes.size() > static_cast<std::size_t>(end_ - at_)) [[unlikely]] {
+                Reopen(buffer_->AppendAt(at_, bytes));
+                return;
+            }
             std::memcpy(at_, bytes.data(), bytes.size());
             at_ += bytes.size();
         }
-        void Put(char c) { *at_++ = c; }
+        void Put(char c) { Put(std::string_view(&c, 1)); }
         void PutDecimal(std::int64_t n) {
-            if (n >= 0 && n < 100) {  // most numbers: without a call
+            if (n >= 0 && n < 100 && end_ - at_ >= 2) [[likely]] {  // most numbers: no call
                 *at_ = static_cast<char>('0' + n / 10);
                 at_ += n >= 10;
                 *at_++ = static_cast<char>('0' + n % 10);
             } else {
-                PutLargerDecimal(n);
+                Reopen(buffer_->AppendDecimalAt(at_, n));
             }
+        }
+        // A JSON string of `text` (AppendJsonString).
+        void PutJsonString(std::string_view text) {
+            Reopen(buffer_->AppendJsonStringAt(at_, text));
         }
 
     private:
         friend class OutputBuffer;
-        explicit Room(char* at) : at_(at) {}
-        void PutLargerDecimal(std::int64_t n);
+        Room(OutputBuffer* buffer, char* at, char* end) : buffer_(buffer), at_(at), end_(end) {}
+        void Reopen(const Room& room) { *this = room; }
+        OutputBuffer* buffer_;
         char* at_;
+        char* end_;
     };
-    Room MakeRoom(std::size_t bytes);
-    void Commit(const Room& room);
+    Room MakeRoom() { return Room(this, buffer_.get() + size_, buffer_.get() + capacity_); }
+    void Commit(const Room& room) { size_ = static_cast<std::size_t>(room.at_ - buffer_.get()); }
 
     // Writes out what is held. False once any write has failed.
     bool Flush();
     bool Failed() const { return failed_; }
 
 private:
+    // The ways a Room appends what does not fit: its pieces taken in up to `at`, then appended,
+    // then the rest of the buffer again. They take and give values, so that no Room's address
+    // ever leaves the function that writes through it.
+    Room AppendAt(char* at, std::string_view bytes);
+    Room AppendDecimalAt(char* at, std::int64_t n);
+    Room AppendJsonStringAt(char* at, std::string_view text);
+
     void AppendPastTheEnd(std::string_view bytes);
     void AppendLargerDecimal(std::int64_t n);
 

@@ -73,28 +73,20 @@ private:
             out_.AppendJsonString(message);
             out_.Append("}\n");
         }
-        err_ << name << ": " << message << '\n';
+        ReportError(err_, name, message);
         return false;
     }
 
-    // The numbers of a profile and its karmic debts, the end of its JSON line: short, and
-    // bounded (NumbersRoom), so written into room made ahead. Their meanings are neither, and go
-    // in between (AppendMeaning).
-    static constexpr std::size_t NumbersRoom = 2048;
-
-    // The member "meaning" of a number or a karmic debt, when it has one. The room is taken in
-    // before it and made again after it, so that the texts go through the JSON string writer.
-    void AppendMeaning(OutputBuffer::Room& room, const NumberMeaning* meaning) {
+    // The member "meaning" of a number or a karmic debt, when it has one.
+    static void PutMeaning(OutputBuffer::Room& room, const NumberMeaning* meaning) {
         if (meaning == nullptr) {
             return;
         }
-        out_.Commit(room);
-        out_.Append(",\"meaning\":{\"title\":");
-        out_.AppendJsonString(meaning->title);
-        out_.Append(",\"text\":");
-        out_.AppendJsonString(meaning->text);
-        out_.Append('}');
-        room = out_.MakeRoom(NumbersRoom);
+        room.Put(",\"meaning\":{\"title\":");
+        room.PutJsonString(meaning->title);
+        room.Put(",\"text\":");
+        room.PutJsonString(meaning->text);
+        room.Put('}');
     }
 
     static void PutChain(OutputBuffer::Room& room, const Chain& chain) {
@@ -116,7 +108,8 @@ private:
         out_.Append("\",\"ignored\":");
         out_.AppendJsonString(profile_.words.ignored);
 
-        OutputBuffer::Room room = out_.MakeRoom(NumbersRoom);
+        // The numbers and karmic debts: many short pieces.
+        OutputBuffer::Room room = out_.MakeRoom();
         room.Put(",\"system\":\"");
         room.Put(LetterSystems[options_.rules.system].id);
         room.Put('"');
@@ -141,7 +134,7 @@ private:
                 room.Put('}');
             }
             if (options_.meanings) {
-                AppendMeaning(room, ValueMeaning(chain->back()));
+                PutMeaning(room, ValueMeaning(chain->back()));
             }
             room.Put('}');
         }
@@ -159,7 +152,7 @@ private:
                 room.Put("\",\"value\":");
                 room.PutDecimal(*debt);
                 if (options_.meanings) {
-                    AppendMeaning(room, KarmicDebtMeaning(*debt));
+                    PutMeaning(room, KarmicDebtMeaning(*debt));
                 }
                 room.Put('}');
             }

@@ -19,6 +19,9 @@ namespace orvane::ui {
 // and Tab, which moves the focus) give nothing.
 std::optional<QChar> TypedCharacter(const QKeyEvent& event);
 
+// What the Backspace key types, which the fields' handlers always let through.
+inline constexpr QChar Backspace{u'\b'};
+
 // Calls `handler` with every character typed into `field`, with the field's text as it is
 // before that character takes effect; a handler that sets the character to code 0 discards it,
 // and the field never sees it. Characters typed through an input method (after a dead key or

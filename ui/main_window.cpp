@@ -22,6 +22,8 @@
 #include "letter_table_model.h"
 #include "name_field.h"
 #include "orvane/birthdate.h"
+#include "orvane/capitals.h"
+#include "orvane/letter_table.h"
 #include "page_control_style.h"
 #include "profile_window.h"
 #include "save_file.h"
@@ -50,11 +52,13 @@ std::optional<QString> RunSaveDialog(QWidget* parent, const QString& lastName) {
 namespace Main {
 using CharSet = std::array<bool, 256>;
 
+// The letters of the alphabet and the characters whose capital they are: "A" to "Z" and "a" to
+// "z".
 constexpr CharSet LetterChars = [] {
     CharSet set{};
-    for (char c = 'A'; c <= 'Z'; ++c) {
-        set[static_cast<unsigned char>(c)] = true;
-        set[static_cast<unsigned char>(c - 'A' + 'a')] = true;
+    for (std::size_t c = 0; c < set.size(); ++c) {
+        set[c] = orvane::Alphabet.find(orvane::AsciiCapital(static_cast<char>(c))) !=
+                 std::string_view::npos;
     }
     return set;
 }();
@@ -252,8 +256,8 @@ void TfMain::CalculateFirstLevelNumbersForName() {
 }
 
 void TfMain::EditNameKeyPress(QChar& key) {
-    if (key.unicode() == 8) {
-        return;  // backspace
+    if (key == Backspace) {
+        return;
     }
     if (!Main::Contains(Main::LetterChars, key) && key != u' ') {
         key = QChar(0);
@@ -276,10 +280,12 @@ void TfMain::EditExit() {
 }
 
 void TfMain::Edit1KeyPress(const QString& text, QChar& key) {
-    if (key.unicode() == 8) {
-        return;  // backspace
+    if (key == Backspace) {
+        return;
     }
-    if (text.size() > 7 || !Main::Contains(Main::DigitChars, key)) {
+    // Typing stops at the digits of a whole date.
+    if (text.size() >= static_cast<qsizetype>(orvane::MostDateDigits) ||
+        !Main::Contains(Main::DigitChars, key)) {
         key = QChar(0);
     }
 }

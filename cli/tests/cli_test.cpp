@@ -219,10 +219,14 @@ TEST(CliProfile, BadUsageExitsWithTwo) {
         const CliRun run = RunCli(args);
         EXPECT_EQ(run.status, 2) << args[1];
         EXPECT_NE(run.err, "") << args[1];
+        EXPECT_TRUE(run.err.starts_with("orvane-cli: ")) << run.err;
     }
     EXPECT_NE(RunCli({"profile", "--born", "1984-13-01", "Ann"})
                   .err.find("'1984-13-01' is not a date of the form YYYY-MM-DD."),
               std::string::npos);
+    EXPECT_EQ(RunCli({"profile", "--born", "1984-13-01", "Ann"}).err,
+              "orvane-cli: --born: '1984-13-01' is not a date of the form YYYY-MM-DD.\n"
+              "Run with --help for more information.\n");
 }
 
 TEST(CliBirthdate, ReducesArgumentAndLines) {
@@ -241,14 +245,14 @@ TEST(CliBirthdate, ANonDigitIsNamedAndFailsTheRunAtTheEnd) {
     const CliRun single = RunCli({"birthdate", "12a4"});
     EXPECT_EQ(single.status, 1);
     EXPECT_EQ(single.out, "");
-    EXPECT_EQ(single.err, "'a' is not a valid integer value.\n");
+    EXPECT_EQ(single.err, "orvane-cli: 12a4: 'a' is not a valid integer value.\n");
 
     // The batch goes on after a bad line; the character is named as it was typed.
     const CliRun batch = RunCli({"birthdate", "--json"}, "12\xc3\xa9\n7\n1 2\n");
     EXPECT_EQ(batch.status, 1);
     EXPECT_EQ(batch.err,
-              "'\xc3\xa9' is not a valid integer value.\n"
-              "' ' is not a valid integer value.\n");
+              "orvane-cli: 12\xc3\xa9: '\xc3\xa9' is not a valid integer value.\n"
+              "orvane-cli: 1 2: ' ' is not a valid integer value.\n");
     const auto lines = Lines(batch.out);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], R"({"text":"12)"
@@ -273,6 +277,7 @@ TEST(CliUsage, BadUsageExitsWithTwoAndHelpAndVersionWithZero) {
         const CliRun run = RunCli(args);
         EXPECT_EQ(run.status, 2) << (args.empty() ? "(no arguments)" : args[0]);
         EXPECT_NE(run.err, "");
+        EXPECT_TRUE(run.err.starts_with("orvane-cli: ")) << run.err;
     }
     const CliRun version = RunCli({"--version"});
     EXPECT_EQ(version.status, 0);

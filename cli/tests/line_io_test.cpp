@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -134,6 +135,49 @@ TEST(OutputBuffer, JsonStringsAreNlohmannJsonsByteForByte) {
             ASSERT_EQ(JsonText(text, capacity), expected)
                 << testing::PrintToString(text.substr(0, 40)) << " capacity " << capacity;
         }
+    }
+}
+
+// Pieces written through a Room that fill the buffer again and again, some longer than it; the
+// same written plainly. A buffer of 1 byte has no room for any number of two digits.
+TEST(OutputBuffer, RoomMakesWayForWhatDoesNotFit) {
+    const std::string longer(100, 'x');
+    const std::int64_t numbers[] = {0,
+                                    7,
+                                    10,
+                                    99,
+                                    100,
+                                    -1,
+                                    123456789,
+                                    -9,
+                                    2025,
+                                    1000,
+                                    55555,
+                                    std::numeric_limits<std::int64_t>::min(),
+                                    std::numeric_limits<std::int64_t>::max()};
+    for (const std::size_t capacity : {std::size_t{1}, std::size_t{3}, std::size_t{8},
+                                       std::size_t{64}, OutputBuffer::DefaultCapacity}) {
+        TextOutput out;
+        OutputBuffer buffer(out, capacity);
+        buffer.Append("<");
+        std::string expected = "<";
+        OutputBuffer::Room room = buffer.MakeRoom();
+        for (int round = 0; round < 20; ++round) {
+            for (const std::int64_t n : numbers) {
+                room.PutDecimal(n);
+                room.Put(',');
+                expected += std::to_string(n) + ",";
+            }
+            room.Put("");
+            room.Put(longer);
+            room.PutJsonString("Zo\u00eb \"q\"");
+            expected += longer + reference::Dump(nlohmann::ordered_json("Zo\u00eb \"q\""));
+        }
+        buffer.Commit(room);
+        buffer.Append(">");
+        expected += ">";
+        ASSERT_TRUE(buffer.Flush());
+        EXPECT_EQ(out.text, expected) << "capacity " << capacity;
     }
 }
 

@@ -96,8 +96,8 @@ TEST(Profile, BatchLinesTakeTheirOwnDateTheDefaultOrNoneAndReportBadDates) {
                                                            R"({"number":"maturity","value":16}])"));
 
     EXPECT_EQ(run.err,
-              "O'Neil-Smith: '1984-02-30' is not a date of the form YYYY-MM-DD.\n"
-              "Ann: '' is not a date of the form YYYY-MM-DD.\n");
+              "orvane-cli: O'Neil-Smith: '1984-02-30' is not a date of the form YYYY-MM-DD.\n"
+              "orvane-cli: Ann: '' is not a date of the form YYYY-MM-DD.\n");
 }
 
 TEST(Profile, WithoutADateTheDateNumbersAreAbsent) {

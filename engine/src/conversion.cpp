@@ -1,6 +1,5 @@
 #include "orvane/conversion.h"
 
-#include <charconv>
 #include <limits>
 
 namespace orvane {
@@ -34,13 +33,6 @@ Result<std::int32_t> ParseInteger(std::string_view text) {
         return ConversionError{std::string(text)};
     }
     return static_cast<std::int32_t>(value);
-}
-
-std::string DecimalText(std::int64_t n) {
-    char buffer[24];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, n);
-    (void)ec;  // 24 bytes hold every 64-bit integer
-    return std::string(buffer, end);
 }
 
 std::string WithFullStop(std::string_view message) {

@@ -72,12 +72,6 @@ Chain Reduce(std::int64_t n, bool keepMasters) {
     return chain;
 }
 
-NameWords SplitWords(std::string_view name) {
-    NameWords words;
-    SplitWords(name, words);
-    return words;
-}
-
 void SplitWords(std::string_view name, NameWords& result) {
     // The letters are never more than the name's bytes: each letter comes from one byte, and
     // each space between two words from at least one.

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <charconv>
 #include <iterator>
+#include <string>
 
 #include "orvane/digit_sum.h"
 
@@ -174,7 +175,7 @@ Result<std::string> CollapseNumber(std::string_view value, std::int32_t width) {
             }
             sum += c - '0';
         }
-        text = DecimalText(sum);
+        text = std::to_string(sum);
     }
     return text;
 }

@@ -2,6 +2,7 @@
 // Chaldean A1 B2 C3 D4 E5 F8 G3 H5 I1 J1 K2 L3 M4 N5 O7 P8 Q1 R2 S3 T4 U6 V6 W6 X5 Y1 Z7,
 // Pythagorean A1 to I9, J1 to R9, S1 to Z8.
 #include "orvane/core_numbers.h"
+#include "words_of.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ TEST(SplitWords, SeparatesAtWhitespaceAndHyphensAndDropsTheRest) {
     NameWords reused;  // the same results when the memory of a longer name is used again
     SplitWords("Elizabeth Alexandra Mary Windsor-Mountbatten, 1926", reused);
     for (const auto& c : cases) {
-        const NameWords split = SplitWords(c.name);
+        const NameWords split = WordsOf(c.name);
         EXPECT_EQ(split.letters, c.letters) << c.name;
         EXPECT_EQ(split.Words(), c.words) << c.name;
         EXPECT_EQ(split.ignored, c.ignored) << c.name;
@@ -133,7 +134,7 @@ TEST(CalculateNameNumbers, AddsTheLettersOfEachKind) {
         {"no letters", "- 42 -", {}, {0}, {0}, {0}},
     };
     for (const auto& c : cases) {
-        const NameNumbers numbers = CalculateNameNumbers(SplitWords(c.name), c.rules);
+        const NameNumbers numbers = CalculateNameNumbers(WordsOf(c.name), c.rules);
         EXPECT_EQ(numbers.expression.chain, c.expression) << c.label;
         EXPECT_EQ(numbers.soulUrge.chain, c.soulUrge) << c.label;
         EXPECT_EQ(numbers.personality.chain, c.personality) << c.label;
@@ -144,7 +145,7 @@ TEST(CalculateNameNumbers, AddsTheLettersOfEachKind) {
 TEST(CalculateNameNumbers, ReducesEachWordFirstWhenAsked) {
     NameRules rules;
     rules.reduceWords = true;
-    const NameNumbers john = CalculateNameNumbers(SplitWords("John Smith"), rules);
+    const NameNumbers john = CalculateNameNumbers(WordsOf("John Smith"), rules);
     // JOHN 18 -> 9 and SMITH 17 -> 8 make 17; JOHN's consonants make 11, a master, and
     // SMITH's 16, whose karmic debt belongs to the word, not to the number.
     EXPECT_EQ(john.expression.words, (std::vector<Chain>{{18, 9}, {17, 8}}));
@@ -155,14 +156,14 @@ TEST(CalculateNameNumbers, ReducesEachWordFirstWhenAsked) {
     EXPECT_EQ(john.personality.chain, (Chain{18, 9}));
 
     rules.keepMasters = false;
-    EXPECT_EQ(CalculateNameNumbers(SplitWords("John Smith"), rules).personality.chain,
+    EXPECT_EQ(CalculateNameNumbers(WordsOf("John Smith"), rules).personality.chain,
               (Chain{9}));  // JOHN's 11 -> 2, and 2 + 7
 
     // MARY-ANN is two words, and MARY's Y a vowel (A1 Y1); a word without vowels counts 0.
     rules.keepMasters = true;
-    const NameNumbers lynn = CalculateNameNumbers(SplitWords("Lynn Mary-Ann"), rules);
+    const NameNumbers lynn = CalculateNameNumbers(WordsOf("Lynn Mary-Ann"), rules);
     EXPECT_EQ(lynn.soulUrge.words, (std::vector<Chain>{{1}, {2}, {1}}));
-    const NameNumbers brr = CalculateNameNumbers(SplitWords("Brr Ann"), rules);
+    const NameNumbers brr = CalculateNameNumbers(WordsOf("Brr Ann"), rules);
     EXPECT_EQ(brr.soulUrge.words, (std::vector<Chain>{{0}, {1}}));
 }
 

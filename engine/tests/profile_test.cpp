@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "orvane/meanings.h"
+#include "words_of.h"
 
 namespace orvane {
 namespace {
@@ -239,7 +240,7 @@ TEST(InclusionChart, CountsTheLettersOfEachValue) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        const InclusionChart chart = CalculateInclusionChart(SplitWords(c.name), c.system);
+        const InclusionChart chart = CalculateInclusionChart(WordsOf(c.name), c.system);
         EXPECT_EQ(chart.counts, c.counts);
         EXPECT_EQ(chart.MissingValues(), c.missing);
         EXPECT_EQ(chart.MostFrequentValues(), c.mostFrequent);

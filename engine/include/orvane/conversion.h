@@ -41,9 +41,6 @@ private:
 // "0" to "9", nothing else (no spaces), within the signed 32-bit range.
 Result<std::int32_t> ParseInteger(std::string_view text);
 
-// Plain decimal text of n: no leading zeros or separators, a "-" only for negatives, "0" for zero.
-std::string DecimalText(std::int64_t n);
-
 // The wording of an error report: a full stop is appended when the last character's code is
 // above that of the full stop (46), so "... value" becomes "... value." but "Done." stays.
 constexpr bool NeedsFullStop(char32_t lastCharacter) {

@@ -92,9 +92,8 @@ struct NameWords {
     // The words, each a view into `letters`.
     std::vector<std::string_view> Words() const;
 };
-NameWords SplitWords(std::string_view name);
-
-// The same into `words`, whose memory is used again: one after another, many names need none.
+// Splits `name` into `words`, whose memory is used again: one after another, many names need
+// none.
 void SplitWords(std::string_view name, NameWords& words);
 
 // Calls `f` with each word of `letters` (NameWords::letters: words joined by single spaces),

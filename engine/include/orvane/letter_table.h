@@ -58,6 +58,8 @@ public:
     // Rewrite the value column: every row whose letter cell is exactly one of "A" to "Z" gets
     // that letter's value; any other row keeps its value cell. The header row is never touched.
     void Apply(std::size_t system);  // a position in LetterSystems
+    // The table's two named operations, one per system. The window applies whichever system is
+    // chosen by its position in LetterSystems, through Apply, which these call.
     void UseChaldean() { Apply(Chaldean); }
     void UsePythagorean() { Apply(Pythagorean); }
 

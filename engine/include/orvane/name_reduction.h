@@ -44,6 +44,9 @@ inline constexpr std::array<NameResultField, 5> NameResultFields{{
 // every other character converted as a one-character number) until it is at most `width`
 // characters long. A character that is not a digit is a conversion error naming it. A width
 // below 1 is taken as 1 (no text could ever become shorter than that).
+// This is the reduction on texts, one of the engine's two operations on names, as the name
+// results are defined. The calculation below, which the window and orvane-cli run, works the same
+// rule out on numbers (ReduceBelow in name_reduction.cpp) and calls no reduction on texts.
 Result<std::string> CollapseNumber(std::string_view value, std::int32_t width);
 
 // Computes the five name results of `name` under the values that `table` holds. A word ends at
