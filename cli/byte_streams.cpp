@@ -4,21 +4,17 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform.h"
+#include "orvane/platform/streams.h"
 
 namespace orvane::cli {
 
 std::optional<std::size_t> FileInput::ReadSome(char* buffer, std::size_t size) {
-    for (;;) {
-        const long count = ReadDescriptor(descriptor_, buffer, size);
-        if (count >= 0) {
-            return static_cast<std::size_t>(count);
-        }
-        if (errno != EINTR) {
-            error_ = errno;
-            return std::nullopt;
-        }
+    const platform::Transfer read = platform::ReadSome(descriptor_, buffer, size);
+    if (read.error != 0) {
+        error_ = read.error;
+        return std::nullopt;
     }
+    return read.count;
 }
 
 std::string FileInput::FailureText() const {
@@ -26,16 +22,9 @@ std::string FileInput::FailureText() const {
 }
 
 bool FileOutput::Write(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const long count = WriteDescriptor(descriptor_, bytes.data(), bytes.size());
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            error_ = errno;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(count));
+    if (const auto code = platform::WriteAll(descriptor_, bytes)) {
+        error_ = *code;
+        return false;
     }
     return true;
 }

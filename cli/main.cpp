@@ -7,8 +7,8 @@
 
 #include "command_runs.h"
 #include "commands.h"
+#include "orvane/platform/streams.h"
 #include "orvane/version.h"
-#include "platform.h"
 #include "profile.h"
 
 namespace {
@@ -26,7 +26,8 @@ std::string JoinWords(const std::vector<std::string>& words) {
 
 int main(int argc, char** argv) {
     using namespace orvane::cli;
-    PrepareStandardStreams();
+    namespace platform = orvane::platform;
+    platform::PrepareStandardStreams();
 
     CLI::App app{
         "Orvane's command-line companion: the numerology of names and birthdates, with the same "
@@ -131,7 +132,7 @@ int main(int argc, char** argv) {
 
     try {
         // CLI11 takes the arguments last first.
-        std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+        std::vector<std::string> arguments = platform::Utf8Arguments(argc, argv);
         std::reverse(arguments.begin(), arguments.end());
         app.parse(std::move(arguments));
     } catch (const CLI::ParseError& e) {
@@ -139,8 +140,8 @@ int main(int argc, char** argv) {
         return e.get_exit_code() == 0 ? status : ExitUsage;
     }
 
-    FileInput in(StandardInput());
-    FileOutput out(StandardOutput());
+    FileInput in(platform::StandardInput());
+    FileOutput out(platform::StandardOutput());
     const Streams io{in, out, std::cerr};
     if (name->parsed()) {
         const std::size_t system = *orvane::FindLetterSystem(systemName);  // checked above

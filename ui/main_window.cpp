@@ -386,7 +386,7 @@ void TfMain::SaveInterpretationClick() {
     text.replace(u'\n', QStringLiteral("\r\n"));
     text += QStringLiteral("\r\n");
     if (const auto error = SaveFileReplacing(saveFileName_, text.toUtf8())) {
-        ReportError(error->message);
+        ReportError(*error);
     }
 }
 

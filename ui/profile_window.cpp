@@ -464,7 +464,7 @@ void ProfileWindow::SavePdfClick() {
         return;
     }
     if (const auto error = SaveFileReplacing(*chosen, pdf)) {
-        surroundings_.reportError(ErrorReportText(error->message));
+        surroundings_.reportError(ErrorReportText(*error));
     }
 }
 

@@ -7,23 +7,15 @@
 
 namespace orvane::ui {
 
-struct SaveError {
-    int code;         // the system's error code: errno, or Windows' own error code
-    QString message;  // "File not found", "File access denied", ..., "I/O error 28"
-};
-
-// The message for a system error code: "File not found", "Invalid filename", "Too many open
-// files" and "File access denied" for the failures save_system::ProblemOf names, "I/O error N"
-// for any other.
-QString SaveErrorMessage(int code);
-
 // Writes `bytes` to `path`, replacing what was there. A regular file (or a new one) is written
 // to a temporary file beside it that replaces it only once every byte is written, so a failed
 // save leaves an existing file as it was and creates no partial file; a symbolic link keeps
 // pointing where it did and its target is replaced. Where the folder refuses the temporary file
 // (no permission to add files) an existing file that the user may write is written in place,
 // which a failure midway leaves holding part of the new text. Anything else that exists (a
-// device such as /dev/null, a named pipe) is written directly and never replaced.
-std::optional<SaveError> SaveFileReplacing(const QString& path, const QByteArray& bytes);
+// device such as /dev/null, a named pipe) is written directly and never replaced. Answers a
+// failure in words ("File not found", "File access denied", ..., "I/O error 28"), or nothing
+// when all was saved.
+std::optional<QString> SaveFileReplacing(const QString& path, const QByteArray& bytes);
 
 }  // namespace orvane::ui

@@ -1,6 +1,6 @@
 // What saving asks of the system, on the system itself: under Wine in the Windows build, natively
 // elsewhere. Expected codes are the systems' own documented numbers.
-#include "save_system.h"
+#include "orvane/platform/files.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +23,12 @@
 namespace {
 
 namespace fs = std::filesystem;
-using orvane::ui::save_system::Place;
-using orvane::ui::save_system::Problem;
-namespace save_system = orvane::ui::save_system;
+using orvane::platform::Place;
+using orvane::platform::Problem;
+namespace platform = orvane::platform;
 
 // A folder of its own for each test, removed afterwards.
-class SaveSystem : public ::testing::Test {
+class Files : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -80,34 +80,34 @@ constexpr const char* NullDevice = "NUL";
 constexpr const char* NullDevice = "/dev/null";
 #endif
 
-TEST_F(SaveSystem, TellsFilesFoldersDevicesAndNothingApart) {
+TEST_F(Files, TellsFilesFoldersDevicesAndNothingApart) {
     const fs::path file = Write("kept.txt", "old");
-    EXPECT_EQ(save_system::PlaceAt(file), Place::File);
-    EXPECT_EQ(save_system::PlaceAt(folder_), Place::Folder);
-    EXPECT_EQ(save_system::PlaceAt(NullDevice), Place::Device);
-    EXPECT_EQ(save_system::PlaceAt(folder_ / "new.txt"), Place::Nothing);
-    EXPECT_EQ(save_system::PlaceAt(folder_ / "no" / "such" / "folder.txt"), Place::Nothing);
+    EXPECT_EQ(platform::PlaceAt(file), Place::File);
+    EXPECT_EQ(platform::PlaceAt(folder_), Place::Folder);
+    EXPECT_EQ(platform::PlaceAt(NullDevice), Place::Device);
+    EXPECT_EQ(platform::PlaceAt(folder_ / "new.txt"), Place::Nothing);
+    EXPECT_EQ(platform::PlaceAt(folder_ / "no" / "such" / "folder.txt"), Place::Nothing);
     EXPECT_EQ(Read(file), "old");  // looking changed nothing
 #if !defined(_WIN32)
     const fs::path pipe = folder_ / "pipe";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_EQ(save_system::PlaceAt(pipe), Place::Device);
+    EXPECT_EQ(platform::PlaceAt(pipe), Place::Device);
     const fs::path link = folder_ / "link";
     fs::create_symlink(file, link);
-    EXPECT_EQ(save_system::PlaceAt(link), Place::File);  // links are followed
+    EXPECT_EQ(platform::PlaceAt(link), Place::File);  // links are followed
 #endif
 }
 
-// The codes the system reports when a save fails, and the names the report gives them. On
-// Windows the numbers are its documented error codes: 2 file not found, 3 path not found, 4 too
-// many open files, 5 access denied, 32 sharing violation.
-TEST_F(SaveSystem, RealFailuresGetTheirNames) {
+// The codes the system reports when a save fails, and the names they get (the names of the
+// other codes are in failures_test.cpp). On Windows the numbers are its documented error codes:
+// 3 path not found, 5 access denied, 32 sharing violation.
+TEST_F(Files, RealFailuresGetTheirNames) {
     const int missingFolder = OpeningForWritingFails(folder_ / "no" / "such" / "file.txt");
-    EXPECT_EQ(save_system::FolderError(), OpeningForWritingFails(folder_));
+    EXPECT_EQ(platform::FolderError(), OpeningForWritingFails(folder_));
 #if defined(_WIN32)
     EXPECT_EQ(missingFolder, 3);
-    EXPECT_EQ(save_system::ProblemOf(missingFolder), Problem::InvalidFilename);
-    EXPECT_EQ(save_system::FolderError(), 5);
+    EXPECT_EQ(platform::ProblemOf(missingFolder), Problem::InvalidFilename);
+    EXPECT_EQ(platform::FolderError(), 5);
 
     // Another program holds the file open and shares nothing.
     const fs::path held = Write("held.txt", "old");
@@ -116,48 +116,19 @@ TEST_F(SaveSystem, RealFailuresGetTheirNames) {
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
     EXPECT_EQ(OpeningForWritingFails(held), 32);
     CloseHandle(holder);
-
-    const std::pair<int, std::optional<Problem>> names[] = {
-        {2, Problem::FileNotFound},
-        {3, Problem::InvalidFilename},
-        {4, Problem::TooManyOpenFiles},
-        {5, Problem::AccessDenied},
-        {32, std::nullopt},
-        {112, std::nullopt},  // disk full
-    };
 #else
-    EXPECT_EQ(save_system::ProblemOf(missingFolder), Problem::FileNotFound);
-    EXPECT_EQ(save_system::FolderError(), EISDIR);
-    const std::pair<int, std::optional<Problem>> names[] = {
-        {ENOENT, Problem::FileNotFound},
-        {ENAMETOOLONG, Problem::InvalidFilename},
-        {EMFILE, Problem::TooManyOpenFiles},
-        {EACCES, Problem::AccessDenied},
-        {EROFS, Problem::AccessDenied},
-        {ENOSPC, std::nullopt},
-        {EISDIR, std::nullopt},
-    };
+    EXPECT_EQ(platform::ProblemOf(missingFolder), Problem::FileNotFound);
+    EXPECT_EQ(platform::FolderError(), EISDIR);
 #endif
-    for (const auto& [code, problem] : names) {
-        EXPECT_EQ(save_system::ProblemOf(code), problem) << "code " << code;
-    }
-    for (const Problem problem : {Problem::FileNotFound, Problem::InvalidFilename,
-                                  Problem::TooManyOpenFiles, Problem::AccessDenied}) {
-        EXPECT_EQ(save_system::ProblemOf(save_system::ErrorFor(problem)), problem);
-    }
-    // A failure that left no code is given by a number.
-    save_system::ClearLastError();
-    EXPECT_NE(save_system::LastError(), 0);
-    EXPECT_EQ(save_system::ProblemOf(save_system::LastError()), std::nullopt);
 }
 
-TEST_F(SaveSystem, WritesIntoADeviceAndNeverCreatesAFile) {
-    EXPECT_EQ(save_system::WriteIntoDevice(NullDevice, std::string(100'000, 'x')), std::nullopt);
+TEST_F(Files, WritesIntoADeviceAndNeverCreatesAFile) {
+    EXPECT_EQ(platform::WriteIntoDevice(NullDevice, std::string(100'000, 'x')), std::nullopt);
 
     const fs::path missing = folder_ / "device.txt";
-    const std::optional<int> code = save_system::WriteIntoDevice(missing, "text");
+    const std::optional<int> code = platform::WriteIntoDevice(missing, "text");
     ASSERT_TRUE(code.has_value());
-    EXPECT_EQ(save_system::ProblemOf(*code), Problem::FileNotFound);
+    EXPECT_EQ(platform::ProblemOf(*code), Problem::FileNotFound);
     EXPECT_FALSE(fs::exists(missing));
 
 #if !defined(_WIN32)
@@ -165,15 +136,15 @@ TEST_F(SaveSystem, WritesIntoADeviceAndNeverCreatesAFile) {
     // (ENXIO) instead of waiting.
     const fs::path pipe = folder_ / "pipe";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_EQ(save_system::WriteIntoDevice(pipe, "text"), ENXIO);
+    EXPECT_EQ(platform::WriteIntoDevice(pipe, "text"), ENXIO);
     const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reader, 0);
-    EXPECT_EQ(save_system::WriteIntoDevice(pipe, "text"), std::nullopt);
+    EXPECT_EQ(platform::WriteIntoDevice(pipe, "text"), std::nullopt);
     char got[8] = {};
     EXPECT_EQ(::read(reader, got, sizeof got), 4);
     EXPECT_EQ(std::string(got), "text");
     ::close(reader);
-    EXPECT_EQ(save_system::PlaceAt(pipe), Place::Device);  // still the pipe
+    EXPECT_EQ(platform::PlaceAt(pipe), Place::Device);  // still the pipe
 #endif
 }
 

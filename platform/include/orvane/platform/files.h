@@ -1,0 +1,25 @@
+// Orvane: what saving a file asks of the operating system beyond Qt's own file calls.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "orvane/platform/failures.h"
+
+namespace orvane::platform {
+
+// What is at a path, following symbolic links. `Device` is anything that exists but is neither
+// a folder nor a file on disk: /dev/null, a named pipe, Windows' NUL or a serial port.
+enum class Place { Nothing, File, Folder, Device };
+Place PlaceAt(const std::filesystem::path& path);
+
+// The code for a folder chosen as the file: what opening it for writing reports.
+ErrorCode FolderError();
+
+// Writes `bytes` into an existing device, which is never replaced, emptied or created. A named
+// pipe that nobody reads fails at once instead of waiting for a reader. Answers the code of a
+// failure.
+std::optional<ErrorCode> WriteIntoDevice(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace orvane::platform

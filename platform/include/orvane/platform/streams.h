@@ -1,0 +1,43 @@
+// Orvane: the standard streams and the open files that the command-line companion reads and
+// writes, so that it behaves byte for byte the same on every system.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "orvane/platform/failures.h"
+
+namespace orvane::platform {
+
+// Makes the standard streams carry bytes exactly as written and read. On Windows they leave text
+// mode, which would turn every LF into CR LF and end the input at a Ctrl-Z byte. On POSIX systems
+// a reader that goes away (`orvane-cli ... | head -1`) makes writes fail instead of killing the
+// process with SIGPIPE; the commands then stop with a non-zero status.
+void PrepareStandardStreams();
+
+// The arguments after the program's name, in UTF-8. On Windows they come from the wide command
+// line, which holds every character as typed, where argv holds them in the ANSI code page
+// ("Dvořák" would arrive as "Dvor?k"); elsewhere they are argv's bytes as they are.
+std::vector<std::string> Utf8Arguments(int argc, char** argv);
+
+// The descriptors of the standard streams.
+int StandardInput();
+int StandardOutput();
+
+// How one read or write went: how many bytes it moved, or the system's code for its failure.
+struct Transfer {
+    std::size_t count = 0;
+    ErrorCode error = 0;  // 0 when it succeeded
+};
+
+// Reads up to `size` (at least 1) bytes of the open file `descriptor` into `buffer`: what is at
+// hand, waiting only while nothing is; a count of 0 at its end.
+Transfer ReadSome(int descriptor, char* buffer, std::size_t size);
+
+// Writes all of `bytes` to the open file `descriptor`: nothing, or the code of the failure.
+std::optional<ErrorCode> WriteAll(int descriptor, std::string_view bytes);
+
+}  // namespace orvane::platform

@@ -1,0 +1,107 @@
+#include "orvane/platform/files.h"
+
+#include <algorithm>
+
+#include "system_calls.h"
+
+#if defined(_WIN32)
+// Windows: its own error codes and file handles.
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
+namespace orvane::platform {
+
+#if defined(_WIN32)
+
+ErrorCode FolderError() {
+    return ERROR_ACCESS_DENIED;
+}
+
+Place PlaceAt(const std::filesystem::path& path) {
+    // Opened for no access at all, which reads nothing and changes nothing; the flag lets a
+    // folder be opened too. Whatever cannot be opened counts as nothing: saving there reports why.
+    const HANDLE handle =
+        CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return Place::Nothing;
+    }
+    Place place = Place::Device;
+    if (GetFileType(handle) == FILE_TYPE_DISK) {
+        BY_HANDLE_FILE_INFORMATION information{};
+        const bool folder = GetFileInformationByHandle(handle, &information) != 0 &&
+                            (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        place = folder ? Place::Folder : Place::File;
+    }
+    CloseHandle(handle);
+    return place;
+}
+
+std::optional<ErrorCode> WriteIntoDevice(const std::filesystem::path& path,
+                                         std::string_view bytes) {
+    const HANDLE handle =
+        CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return LastError();
+    }
+    std::optional<ErrorCode> failure = WriteAll(
+        bytes,
+        [handle](std::string_view rest) {
+            const auto size = static_cast<DWORD>(std::min<std::size_t>(rest.size(), 1u << 30));
+            DWORD written = 0;
+            if (const auto code = FailureOf(
+                    [&] { return WriteFile(handle, rest.data(), size, &written, nullptr) != 0; })) {
+                return Transfer{0, *code};
+            }
+            return Transfer{written, 0};
+        },
+        WriteFault());
+    if (CloseHandle(handle) == 0 && !failure) {
+        failure = LastError();
+    }
+    return failure;
+}
+
+#else
+
+ErrorCode FolderError() {
+    return EISDIR;
+}
+
+Place PlaceAt(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        return Place::Nothing;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return Place::Folder;
+    }
+    return S_ISREG(status.st_mode) ? Place::File : Place::Device;
+}
+
+std::optional<ErrorCode> WriteIntoDevice(const std::filesystem::path& path,
+                                         std::string_view bytes) {
+    // Opened without blocking, so that a named pipe nobody reads fails at once; the writes that
+    // follow block as usual.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return LastError();
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::optional<ErrorCode> failure = WriteAll(fd, bytes);
+    if (::close(fd) != 0 && !failure) {
+        failure = LastError();
+    }
+    return failure;
+}
+
+#endif
+
+}  // namespace orvane::platform
