@@ -43,6 +43,9 @@ constexpr struct NamedFailure {
 #undef ORVANE_CODES
 
 const NamedFailure* NamedFailureOf(ErrorCode code) {
+    if (code == 0) {
+        return nullptr;  // no failure's code, though it fills the rows' unused places
+    }
     const auto named = std::ranges::find_if(Named, [code](const NamedFailure& named) {
         return std::ranges::find(named.codes, code) != named.codes.end();
     });
