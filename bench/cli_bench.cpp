@@ -2,8 +2,10 @@
 // same input line by line and writing as many bytes as the command wrote. Each case runs the
 // command and the floor in turn, standard input from a generated file and standard output to
 // /dev/null, and reports the medians of the wall times, their ratio and the command's peak
-// memory, then how the time grows with 10 times the names or a 10 times longer line. A missed
-// goal is reported, not an error: the exit status is non-zero only when a run fails.
+// memory, then how the time grows with 10 times the names or a 10 times longer line (or word
+// outside ASCII, which profile spells a piece at a time). Profile over names outside ASCII is
+// also set against profile over as many ASCII names, which never reach ICU. A missed goal is
+// reported, not an error: the exit status is non-zero only when a run fails.
 // ORVANE_BENCH_RUNS sets the number of runs of each program.
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -42,6 +44,9 @@ constexpr int NameCount = 1'000'000;
 constexpr int FewNameCount = 100'000;
 constexpr int DateCount = 1'000'000;
 constexpr int ForeignNameCount = 100'000;
+// A word of random Cyrillic letters with no separator, of about this many bytes, and 10 times
+// that.
+constexpr int ForeignWordBytes = 200'000;
 // profile --json over names with dates within this many times name --json over the same names,
 // and names outside ASCII at this many a second or more.
 constexpr double ProfileGoal = 2.0;
@@ -82,6 +87,7 @@ struct Input {
 struct Inputs {
     Input names, fewNames, line, shortLine, dates;
     Input asciiNames, datedNames, foreignNames;  // for profile
+    Input fewAsciiNames, foreignWord, longForeignWord;
 };
 
 enum class Goal { None, Ratio, RatioAndMemory };
@@ -103,15 +109,19 @@ const Case Cases[] = {
     {{"name", "--json"}, &Inputs::asciiNames, Goal::None},  // profile's yardstick
     {{"profile", "--json"}, &Inputs::datedNames, Goal::None},
     {{"profile", "--json"}, &Inputs::foreignNames, Goal::None},
+    {{"profile", "--json"}, &Inputs::fewAsciiNames, Goal::None},  // their floor
+    {{"profile", "--json"}, &Inputs::foreignWord, Goal::None},
+    {{"profile", "--json"}, &Inputs::longForeignWord, Goal::None},
 };
-// Positions in Cases: profile against name over the same names, and the names outside ASCII.
-constexpr int NameYardstick = 7, DatedProfile = 8, ForeignProfile = 9;
+// Positions in Cases: profile against name over the same names, and the names outside ASCII
+// against as many ASCII names.
+constexpr int NameYardstick = 7, DatedProfile = 8, ForeignProfile = 9, AsciiProfile = 10;
 
 // Positions in Cases: the same command over a smaller and a 10 times larger input.
 struct Growth {
     int smaller, larger;
 };
-const Growth Growths[] = {{5, 0}, {6, 3}};
+const Growth Growths[] = {{5, 0}, {6, 3}, {11, 12}};
 
 // Letters a to z, and the accented letters from U+00C0 to U+00FF (C3 80 to C3 BF in UTF-8, the
 // small ones 0x20 above their capitals), made capitals or small letters.
@@ -174,7 +184,10 @@ Inputs WriteInputs(const fs::path& dir) {
               {"", dir / "dates", DateCount},
               {"", dir / "ascii-names", NameCount},
               {"", dir / "dated-names", NameCount},
-              {"", dir / "foreign-names", ForeignNameCount}};
+              {"", dir / "foreign-names", ForeignNameCount},
+              {"", dir / "few-ascii-names", ForeignNameCount},
+              {"", dir / "foreign-word", 1},
+              {"", dir / "long-foreign-word", 1}};
     {
         std::ofstream names(in.names.path), fewNames(in.fewNames.path), line(in.line.path),
             shortLine(in.shortLine.path);
@@ -190,7 +203,8 @@ Inputs WriteInputs(const fs::path& dir) {
         }
         line << '\n';
         shortLine << '\n';
-        std::ofstream ascii(in.asciiNames.path), dated(in.datedNames.path);
+        std::ofstream ascii(in.asciiNames.path), dated(in.datedNames.path),
+            fewAscii(in.fewAsciiNames.path);
         for (int i = 0; i < NameCount;) {
             const std::string name = RandomName(random);
             if (std::all_of(name.begin(), name.end(),
@@ -201,6 +215,9 @@ Inputs WriteInputs(const fs::path& dir) {
                     static_cast<int>(1 + random() % 12), static_cast<int>(1 + random() % 28));
                 ascii << name << '\n';
                 dated << name << date;
+                if (i < ForeignNameCount) {
+                    fewAscii << name << '\n';
+                }
                 ++i;
             }
         }
@@ -209,6 +226,19 @@ Inputs WriteInputs(const fs::path& dir) {
             foreign << ForeignFirstNames[random() % std::size(ForeignFirstNames)] << ' '
                     << ForeignSurnames[random() % std::size(ForeignSurnames)] << '\n';
         }
+        // Small Cyrillic letters, U+0430 to U+044F (D0 B0 to D1 8F in UTF-8), two bytes each.
+        std::ofstream word(in.foreignWord.path), longWord(in.longForeignWord.path);
+        for (int i = 0; i < 10 * ForeignWordBytes / 2; ++i) {
+            const auto letter = static_cast<unsigned>(0x430 + random() % 32);
+            const char bytes[] = {static_cast<char>(0xC0 | letter >> 6),
+                                  static_cast<char>(0x80 | (letter & 0x3F))};
+            longWord.write(bytes, 2);
+            if (i < ForeignWordBytes / 2) {
+                word.write(bytes, 2);
+            }
+        }
+        word << '\n';
+        longWord << '\n';
         std::ofstream dates(in.dates.path);
         for (int i = 0; i < DateCount; ++i) {
             char date[16];
@@ -217,23 +247,28 @@ Inputs WriteInputs(const fs::path& dir) {
                           static_cast<int>(1930 + random() % 90));
             dates << date;
         }
-        if (!names || !fewNames || !line || !shortLine || !dates || !ascii || !dated || !foreign) {
+        if (!names || !fewNames || !line || !shortLine || !dates || !ascii || !dated || !foreign ||
+            !fewAscii || !word || !longWord) {
             throw std::runtime_error("could not write the inputs in " + dir.string());
         }
     }
     for (Input* input : {&in.names, &in.fewNames, &in.line, &in.shortLine, &in.dates,
-                         &in.asciiNames, &in.datedNames, &in.foreignNames}) {
+                         &in.asciiNames, &in.datedNames, &in.foreignNames, &in.fewAsciiNames,
+                         &in.foreignWord, &in.longForeignWord}) {
         input->bytes = fs::file_size(input->path);
     }
     in.asciiNames.what = Count(NameCount) + " ASCII names";
     in.datedNames.what = "the same with dates";
     in.foreignNames.what = Count(ForeignNameCount) + " names outside ASCII";
+    in.fewAsciiNames.what = Count(ForeignNameCount) + " ASCII names";
     in.names.what = Count(NameCount) + " names";
     in.fewNames.what = Count(FewNameCount) + " names";
     in.dates.what = Count(DateCount) + " dates";
-    for (Input* line : {&in.line, &in.shortLine}) {
-        char what[32];
-        std::snprintf(what, sizeof what, "%.1f MB line", static_cast<double>(line->bytes) / Mb);
+    for (Input* line : {&in.line, &in.shortLine, &in.foreignWord, &in.longForeignWord}) {
+        char what[48];
+        std::snprintf(
+            what, sizeof what, "%.1f MB %s", static_cast<double>(line->bytes) / Mb,
+            line == &in.foreignWord || line == &in.longForeignWord ? "Cyrillic word" : "line");
         line->what = what;
     }
     return in;
@@ -391,7 +426,7 @@ int Bench(const fs::path& dir) {
         std::fflush(stdout);
     }
 
-    std::printf("\n%-52s %9s %9s %7s  %s\n", "growth", "CLI x", "floor x", "input x", "goal");
+    std::printf("\n%-66s %9s %9s %7s  %s\n", "growth", "CLI x", "floor x", "input x", "goal");
     for (const Growth& g : Growths) {
         const Case &smaller = Cases[g.smaller], &larger = Cases[g.larger];
         const Input &from = inputs.*smaller.input, &to = inputs.*larger.input;
@@ -401,7 +436,7 @@ int Bench(const fs::path& dir) {
         const bool met = cli <= GrowthGoal;
         char goal[32];
         std::snprintf(goal, sizeof goal, "time x <= %.0f", GrowthGoal);
-        std::printf("%-52s %9.2f %9.2f %7.2f  %s: %s\n", label.c_str(), cli, floor,
+        std::printf("%-66s %9.2f %9.2f %7.2f  %s: %s\n", label.c_str(), cli, floor,
                     static_cast<double>(to.bytes) / from.bytes, goal, met ? "PASS" : "FAIL");
         if (!met) {
             missed.push_back(label + ": " + goal);
@@ -419,10 +454,14 @@ int Bench(const fs::path& dir) {
             missed.push_back(Label(Cases[DatedProfile], inputs) + ": within 2x name --json");
         }
         const double perSecond = ForeignNameCount / (measured[ForeignProfile].cliMs / 1000);
+        const double asciiPerSecond = ForeignNameCount / (measured[AsciiProfile].cliMs / 1000);
         const bool fast = perSecond >= ForeignNamesPerSecondGoal;
         std::printf("%-52s %9.0f  names a second >= %.0f: %s\n",
                     Label(Cases[ForeignProfile], inputs).c_str(), perSecond,
                     ForeignNamesPerSecondGoal, fast ? "PASS" : "FAIL");
+        std::printf("%-52s %9.0f  names a second, the floor: %.2f x the time\n",
+                    Label(Cases[AsciiProfile], inputs).c_str(), asciiPerSecond,
+                    measured[ForeignProfile].cliMs / measured[AsciiProfile].cliMs);
         if (!fast) {
             missed.push_back(Label(Cases[ForeignProfile], inputs) + ": names a second");
         }

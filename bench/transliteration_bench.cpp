@@ -1,16 +1,19 @@
 // Names spelt in ASCII, in names per second, for names that all need ICU: Cyrillic, Greek and
-// accented Latin. Warm: every character has been met before, so each one is looked up in the
+// accented Latin. Warm: every word has been met before, so each one is looked up in the
 // transliterator's cache. Cold: a new transliterator (its cache empty) for every batch of
-// `range(0)` names; the time to make it is left out. With a batch of one, every character
-// outside ASCII is asked of ICU, and ICU also prepares its rules for each script on that script's
-// first character (tens of microseconds), as it does once in a program that keeps its
-// transliterator. The goal: 100,000 names a second or more once the cache is warm. The VM's
-// speed drifts: compare medians of repeated runs (--benchmark_repetitions) taken in the same run.
+// `range(0)` names; the time to make it is left out. With a batch of one, every word outside
+// ASCII is asked of ICU, and ICU also prepares its rules for each script on that script's first
+// word (tens of microseconds), as it does once in a program that keeps its transliterator. The
+// goal: 100,000 names a second or more once the cache is warm. The VM's speed drifts: compare
+// medians of repeated runs (--benchmark_repetitions) taken in the same run.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "orvane/transliteration.h"
@@ -43,9 +46,18 @@ std::vector<std::string> Names(std::size_t count) {
 
 constexpr std::size_t kNames = 1000;
 
+orvane::Transliterator Made() {
+    auto made = orvane::Transliterator::Make();
+    if (!made) {
+        std::fprintf(stderr, "%s\n", made.error().c_str());
+        std::exit(1);
+    }
+    return std::move(made).value();
+}
+
 void WarmCache(benchmark::State& state) {
     const std::vector<std::string> names = Names(kNames);
-    orvane::Transliterator transliterator;
+    orvane::Transliterator transliterator = Made();
     for (const auto& name : names) {
         transliterator.ToLatin(name);
     }
@@ -64,7 +76,7 @@ void ColdCache(benchmark::State& state) {
     std::size_t next = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto transliterator = std::make_unique<orvane::Transliterator>();
+        auto transliterator = std::make_unique<orvane::Transliterator>(Made());
         state.ResumeTiming();
         for (std::size_t i = 0; i < batch; ++i) {
             std::string latin = transliterator->ToLatin(names[next]);

@@ -1,6 +1,6 @@
 #include "latin_spelling.h"
 
-#include <stdexcept>
+#include <utility>
 
 #include "orvane/utf8.h"
 
@@ -8,13 +8,14 @@ namespace orvane::cli {
 
 Transliterator* LatinSpelling::MadeOnce() {
     if (!transliterator_ && failure_.empty()) {
-        try {
-            transliterator_ = std::make_unique<Transliterator>();
-        } catch (const std::exception& e) {
-            failure_ = e.what();
+        auto made = Transliterator::Make();
+        if (made) {
+            transliterator_.emplace(std::move(made).value());
+        } else {
+            failure_ = made.error();
         }
     }
-    return transliterator_.get();
+    return transliterator_ ? &*transliterator_ : nullptr;
 }
 
 std::optional<std::string_view> LatinSpelling::Of(std::string_view name) {
@@ -29,15 +30,15 @@ std::optional<std::string_view> LatinSpelling::Of(std::string_view name) {
     return latin_;
 }
 
-std::vector<TransliteratedCharacter> LatinSpelling::Characters(std::string_view name) {
-    if (IsAscii(name) || !MadeOnce()) {
-        std::vector<TransliteratedCharacter> characters;
-        for (const char c : name) {
-            characters.push_back({std::string(1, c), std::string(1, c)});
-        }
-        return characters;
+std::vector<TransliteratedWord> LatinSpelling::Words(std::string_view name) {
+    if (Transliterator* const transliterator = IsAscii(name) ? nullptr : MadeOnce()) {
+        return transliterator->Words(name);
     }
-    return transliterator_->Characters(name);
+    std::vector<TransliteratedWord> words;  // ASCII: each word is its own spelling
+    for (const std::string_view word : TypedWords(name)) {
+        words.push_back({std::string(word), std::string(word)});
+    }
+    return words;
 }
 
 }  // namespace orvane::cli

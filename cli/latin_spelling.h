@@ -1,7 +1,6 @@
 // Orvane: names spelt in ASCII for the commands that read names in any script.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,21 +11,21 @@
 namespace orvane::cli {
 
 // A name in ASCII is its own spelling and never reaches ICU; any other goes through ICU's
-// transliterator, made when the first such name comes (ICU takes some milliseconds to make it)
-// and only once.
+// transliterator word by word, made when the first such name comes (ICU takes some milliseconds
+// to make it) and only once.
 class LatinSpelling {
 public:
     // The name in ASCII letters where the transliterator has an answer, valid until the next
     // call; nothing when the transliterator could not be made (FailureText says why).
     std::optional<std::string_view> Of(std::string_view name);
-    // The name character by character, each with its spelling; for a name that Of spelt.
-    std::vector<TransliteratedCharacter> Characters(std::string_view name);
+    // The name word by word, each with its spelling; for a name that Of spelt.
+    std::vector<TransliteratedWord> Words(std::string_view name);
     const std::string& FailureText() const { return failure_; }
 
 private:
     Transliterator* MadeOnce();
 
-    std::unique_ptr<Transliterator> transliterator_;
+    std::optional<Transliterator> transliterator_;
     std::string failure_;
     std::string latin_;
 };

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <ostream>
+#include <span>
 #include <vector>
 
 #include "command_runs.h"
 #include "latin_spelling.h"
+#include "orvane/capitals.h"
 #include "orvane/letter_table.h"
 #include "orvane/meanings.h"
 #include "orvane/profile.h"
@@ -20,14 +22,17 @@ namespace {
 constexpr std::size_t LabelWidth = 12;
 constexpr std::size_t ValueWidth = 4;
 
-// Pads `text` with spaces to `columns` characters, or by one space when it is that long already;
-// a character outside ASCII takes one column.
+// The columns a text takes: one a character, outside ASCII too.
+std::size_t Columns(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// Pads `text` with spaces to `columns` columns, or by one space when it is that wide already.
 void PadTo(std::string& text, std::size_t columns) {
-    const auto characters =
-        static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        }));
-    text.append(columns > characters ? columns - characters : 1, ' ');
+    const std::size_t taken = Columns(text);
+    text.append(columns > taken ? columns - taken : 1, ' ');
 }
 
 class ProfileWriter {
@@ -212,40 +217,56 @@ private:
         }
     }
 
-    // One row a letter: the character typed (on its first letter), the letter, its value and
-    // whether it is a vowel or a consonant. The characters that count nothing are the Ignored
-    // line's.
+    // Each typed word beside its spelling, then one row a letter: the letter, its value and
+    // whether it is a vowel or a consonant. A word is spelt as a whole (Щ gives SHCH, ευ gives
+    // EV), so a letter cannot be traced to one typed character, only to its word: the Typed
+    // column holds the typed word, on the row of the first letter it gives. The letters of each
+    // word are read from its spelling by the rules that read the name (SplitWords): as the
+    // words' spellings joined by the separators typed between them are the name's, the rows are
+    // the letters the numbers were worked out from, and a spelling with no letters gives none.
     void WriteExplanation(std::string_view name) {
-        out_.Append("\nTyped  Letter  Value  Kind\n");
-        const std::vector<TransliteratedCharacter> characters = spelling_.Characters(name);
-        // The letters come in the order of the words, so each letter of a character's latin
-        // is the next letter of the words.
-        std::size_t word = 0, position = 0;
-        const std::vector<std::string_view> words = profile_.words.Words();
-        for (const TransliteratedCharacter& character : characters) {
-            bool first = true;
-            for (const char c : character.latin) {
-                const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-                if (!letter) {
-                    continue;
+        const std::vector<TransliteratedWord> words = spelling_.Words(name);
+        std::size_t width = Columns("Typed");
+        for (const TransliteratedWord& word : words) {
+            width = std::max(width, Columns(word.typed));
+        }
+        width += 2;
+
+        out_.Append('\n');
+        for (const TransliteratedWord& word : words) {
+            std::string line = word.typed;
+            PadTo(line, width);
+            line += "\u2192 ";
+            const std::size_t spelt = line.size();
+            line += word.latin;
+            RaiseAsciiLetters(std::span(line).subspan(spelt));
+            out_.Append(line);
+            out_.Append('\n');
+        }
+
+        std::string header = "Typed";
+        PadTo(header, width);
+        out_.Append('\n');
+        out_.Append(header);
+        out_.Append("Letter  Value  Kind\n");
+        NameWords letters;
+        for (const TransliteratedWord& word : words) {
+            SplitWords(word.latin, letters);
+            std::string_view typed = word.typed;
+            ForEachWord(letters.letters, [&](std::string_view letterWord) {
+                for (std::size_t i = 0; i < letterWord.size(); ++i) {
+                    std::string row(typed);
+                    typed = {};
+                    PadTo(row, width);
+                    row += letterWord[i];
+                    PadTo(row, width + 8);
+                    row += std::to_string(LetterValue(options_.rules.system, letterWord[i]));
+                    PadTo(row, width + 15);
+                    row += IsVowel(letterWord, i, options_.rules.y) ? "vowel" : "consonant";
+                    out_.Append(row);
+                    out_.Append('\n');
                 }
-                const std::string_view current = words[word];
-                const char capital = current[position];
-                std::string row = first ? character.typed : "";
-                PadTo(row, 7);
-                row += capital;
-                PadTo(row, 15);
-                row += std::to_string(LetterValue(options_.rules.system, capital));
-                PadTo(row, 22);
-                row += IsVowel(current, position, options_.rules.y) ? "vowel" : "consonant";
-                out_.Append(row);
-                out_.Append('\n');
-                first = false;
-                if (++position == current.size()) {
-                    ++word;
-                    position = 0;
-                }
-            }
+            });
         }
     }
 

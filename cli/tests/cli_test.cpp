@@ -195,6 +195,54 @@ TEST(CliName, TransliterateReadsLettersOutsideAsciiAsTheirAsciiLetters) {
               "Single Digit Final:                 [6]");
 }
 
+TEST(CliName, TransliterateSpellsEachWordAsAWhole) {
+    // YULIYA Y1 U6 L3 I1 Y1 A1 = 13 -> 4, SHCHUKINA S3 H5 C3 H5 U6 K2 I1 N5 A1 = 31 -> 4, read
+    // from standard input as the lines of a batch.
+    EXPECT_EQ(RunCli({"name", "--json", "--transliterate"},
+                     "\u042e\u043b\u0438\u044f \u0429\u0443\u043a\u0438\u043d\u0430\n")
+                  .out,
+              R"({"name":"YULIYA SHCHUKINA","system":"chaldean","eachLetter":"163111 353562151 ",)"
+              R"("doubleDigitEachName":" 13 31","singleDigitEachName":" 4 4",)"
+              R"("doubleDigitAllNames":"8","singleDigitFinal":"8"})"
+              "\n");
+}
+
+TEST(CliProfile, ANameInCyrillicExplained) {
+    // Worked out from YULIYA SHCHUKINA: 13 + 31 = 44 -> 8; vowels U6 I1 A1 and U6 I1 A1 make 16,
+    // a karmic debt, -> 7; consonants Y1 L3 Y1 and S3 H5 C3 H5 K2 N5 make 28 -> 10 -> 1. Both
+    // Ys of YULIYA stand beside a vowel, so they are consonants.
+    const CliRun run = RunCli(
+        {"profile", "--explain", "\u042e\u043b\u0438\u044f \u0429\u0443\u043a\u0438\u043d\u0430"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "Name        \u042e\u043b\u0438\u044f \u0429\u0443\u043a\u0438\u043d\u0430\n"
+              "Letters     YULIYA SHCHUKINA\n"
+              "Expression  8   44 \u2192 8\n"
+              "Soul urge   7   16 \u2192 7 (karmic debt 16)\n"
+              "Personality 1   28 \u2192 10 \u2192 1\n"
+              "\n"
+              "\u042e\u043b\u0438\u044f    \u2192 YULIYA\n"
+              "\u0429\u0443\u043a\u0438\u043d\u0430  \u2192 SHCHUKINA\n"
+              "\n"
+              "Typed   Letter  Value  Kind\n"
+              "\u042e\u043b\u0438\u044f    Y       1      consonant\n"
+              "        U       6      vowel\n"
+              "        L       3      consonant\n"
+              "        I       1      vowel\n"
+              "        Y       1      consonant\n"
+              "        A       1      vowel\n"
+              "\u0429\u0443\u043a\u0438\u043d\u0430  S       3      consonant\n"
+              "        H       5      consonant\n"
+              "        C       3      consonant\n"
+              "        H       5      consonant\n"
+              "        U       6      vowel\n"
+              "        K       2      consonant\n"
+              "        I       1      vowel\n"
+              "        N       5      consonant\n"
+              "        A       1      vowel\n");
+}
+
 TEST(CliProfile, ArgumentsAndTheirOutput) {
     const CliRun run = RunCli({"profile", "--born", "1984-12-14", "John", "Smith"});
     EXPECT_EQ(run.status, 0);

@@ -142,23 +142,57 @@ TEST(Profile, HumanFormShowsEachNumberWithItsWorking) {
               "Personality 8   ONEIL 8\n");
 }
 
-TEST(Profile, ExplainTableShowsEachLetterAsTypedAndAsRead) {
+TEST(Profile, ExplainShowsEachWordSpeltThenEachLetterUnderItsWord) {
     ProfileOptions options = Options(false);
     options.explain = true;
-    // ZOE 7+7+5 and AE 1+5 make 25; the vowels O7 E5 A1 E5 18. The Æ spreads into two letters.
-    EXPECT_EQ(Profile("Zo\u00eb \u00c6\n", options).out,
-              "Name        Zo\u00eb \u00c6\n"
-              "Letters     ZOE AE\n"
-              "Expression  7   25 \u2192 7\n"
-              "Soul urge   9   18 \u2192 9\n"
-              "Personality 7   7\n"
+    // Il'ya, zhang san and 42: the apostrophe, the hyphen and the digits count nothing, and ICU's
+    // space makes ZHANG and SAN two words of the one typed word. ILYA I1 L3 Y1 A1 (the Y a
+    // consonant beside the A), ZHANG Z7 H5 A1 N5 G3, SAN S3 A1 N5: 6 + 21 + 9 = 36; vowels
+    // I1 A1, A1, A1 make 4; consonants 4 + 20 + 8 = 32. An ASCII name never reaches ICU: SY S3
+    // Y1 (a vowel, with no vowel beside it in its word) and ANN A1 N5 N5 make 15; vowels 2;
+    // consonants 13, a karmic debt.
+    EXPECT_EQ(Profile("\u0418\u043b\u044c\u044f \u5f20\u4e09-42\nSy-Ann\n", options).out,
+              "Name        \u0418\u043b\u044c\u044f \u5f20\u4e09-42\n"
+              "Letters     ILYA ZHANG SAN\n"
+              "Ignored     '-42\n"
+              "Expression  9   36 \u2192 9\n"
+              "Soul urge   4   4\n"
+              "Personality 5   32 \u2192 5\n"
+              "\n"
+              "\u0418\u043b\u044c\u044f   \u2192 IL'YA\n"
+              "\u5f20\u4e09     \u2192 ZHANG SAN\n"
+              "42     \u2192 42\n"
               "\n"
               "Typed  Letter  Value  Kind\n"
-              "Z      Z       7      consonant\n"
-              "o      O       7      vowel\n"
-              "\u00eb      E       5      vowel\n"
-              "\u00c6      A       1      vowel\n"
-              "       E       5      vowel\n");
+              "\u0418\u043b\u044c\u044f   I       1      vowel\n"
+              "       L       3      consonant\n"
+              "       Y       1      consonant\n"
+              "       A       1      vowel\n"
+              "\u5f20\u4e09     Z       7      consonant\n"
+              "       H       5      consonant\n"
+              "       A       1      vowel\n"
+              "       N       5      consonant\n"
+              "       G       3      consonant\n"
+              "       S       3      consonant\n"
+              "       A       1      vowel\n"
+              "       N       5      consonant\n"
+              "\n"
+              "Name        Sy-Ann\n"
+              "Letters     SY ANN\n"
+              "Ignored     -\n"
+              "Expression  6   15 \u2192 6\n"
+              "Soul urge   2   2\n"
+              "Personality 4   13 \u2192 4 (karmic debt 13)\n"
+              "\n"
+              "Sy     \u2192 SY\n"
+              "Ann    \u2192 ANN\n"
+              "\n"
+              "Typed  Letter  Value  Kind\n"
+              "Sy     S       3      consonant\n"
+              "       Y       1      vowel\n"
+              "Ann    A       1      vowel\n"
+              "       N       5      consonant\n"
+              "       N       5      consonant\n");
 }
 
 // LYNN FRY with every Y a consonant: L3 Y1 N5 N5 and F8 R2 Y1 make 25 -> 7, no vowels; born

@@ -11,10 +11,6 @@ namespace orvane {
 
 namespace {
 
-bool IsAsciiWhitespace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 bool IsPlainVowel(char letter) {
     return letter == 'A' || letter == 'E' || letter == 'I' || letter == 'O' || letter == 'U';
 }
@@ -88,11 +84,11 @@ void SplitWords(std::string_view name, NameWords& result) {
             }
             wordEnded = false;
             *out++ = capital;
-        } else if (IsAsciiWhitespace(c)) {
+        } else if (IsNameWhitespace(c)) {
             wordEnded = true;
         } else {
             result.ignored += c;  // every byte of a character outside ASCII, so it stays whole
-            wordEnded = wordEnded || c == '-';
+            wordEnded = wordEnded || SeparatesWords(c);
         }
     }
     result.letters.resize(static_cast<std::size_t>(out - start));

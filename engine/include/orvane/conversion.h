@@ -30,7 +30,8 @@ public:
 
     bool ok() const { return v_.index() == 0; }
     explicit operator bool() const { return ok(); }
-    const T& value() const { return std::get<0>(v_); }
+    const T& value() const& { return std::get<0>(v_); }
+    T&& value() && { return std::get<0>(std::move(v_)); }  // for a value that is moved out
     const E& error() const { return std::get<1>(v_); }
 
 private:

@@ -81,10 +81,19 @@ inline std::optional<std::int64_t> KarmicDebtIn(const Chain& chain) {
     return std::nullopt;
 }
 
+// Whether a byte separates the words of a name: ASCII whitespace (space, tab, line feed, vertical
+// tab, form feed, carriage return) or a hyphen. No byte of a character outside ASCII is one.
+constexpr bool IsNameWhitespace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+constexpr bool SeparatesWords(char c) {
+    return IsNameWhitespace(c) || c == '-';
+}
+
 // The words of a name whose characters are ASCII letters where they count: a to z are read as
-// A to Z; whitespace and hyphens separate words; inside a word every other character (an
-// apostrophe, a full stop, a digit, anything outside ASCII) is dropped, so O'NEIL is the one
-// word ONEIL and MARY-ANN the two words MARY and ANN.
+// A to Z; whitespace and hyphens separate words (SeparatesWords); inside a word every other
+// character (an apostrophe, a full stop, a digit, anything outside ASCII) is dropped, so O'NEIL
+// is the one word ONEIL and MARY-ANN the two words MARY and ANN.
 struct NameWords {
     std::string letters;  // the words, of A to Z only, joined by single spaces
     std::string ignored;  // every character that is neither a letter nor whitespace, in order
