@@ -5,6 +5,7 @@
 #include <ostream>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "command_runs.h"
 #include "latin_spelling.h"
@@ -50,9 +51,9 @@ private:
 
 class NameWriter {
 public:
-    NameWriter(std::size_t system, bool json, bool transliterate, OutputBuffer& out,
-               std::ostream& err)
-        : system_(system), json_(json), transliterate_(transliterate), out_(out), err_(err) {
+    NameWriter(std::size_t system, bool json, std::optional<LatinSpelling> spelling,
+               OutputBuffer& out, std::ostream& err)
+        : system_(system), json_(json), spelling_(std::move(spelling)), out_(out), err_(err) {
         // "]\n" closes the text before, and the caption and "[" open the next (the first
         // result text has a text before it only where the name is shown).
         nameCaption_ = PaddedCaption("Name") + "[";
@@ -67,13 +68,13 @@ public:
     // Returns false when the name could not be reduced.
     bool Write(std::string_view name, bool batch) {
         std::string message;  // why the name could not be reduced
-        if (transliterate_) {
-            if (const auto latin = spelling_.Of(name)) {
+        if (spelling_) {
+            if (const auto latin = spelling_->Of(name)) {
                 latin_.assign(*latin);
                 RaiseAsciiLetters(latin_);
                 name = latin_;
             } else {
-                message = spelling_.FailureText();
+                message = spelling_->FailureText();
             }
         }
         if (message.empty()) {
@@ -83,7 +84,7 @@ public:
         }
         const bool error = !message.empty();
         if (error) {
-            ReportError(err_, name, message);
+            ReportError(err_, ToCapitals(name), message);  // as the JSON names it
         }
         // Each line is its fixed text with the texts in between; the result texts hold only
         // digits and spaces, which JSON takes as they are.
@@ -151,13 +152,12 @@ private:
 
     std::size_t system_;
     bool json_;
-    bool transliterate_;
+    std::optional<LatinSpelling> spelling_;  // for names outside ASCII, when they are spelt
     OutputBuffer& out_;
     std::ostream& err_;
     LetterTable table_;
     NameResults results_;
     std::string capitals_;
-    LatinSpelling spelling_;
     std::string latin_;  // the name as spelt in ASCII, raised
     bool written_ = false;
     std::string nameCaption_;
@@ -209,17 +209,18 @@ bool WriteBirthdate(std::string_view text, bool json, bool batch, OutputBuffer& 
 
 }  // namespace
 
-int NameOne(std::string name, std::size_t system, bool json, Streams io, bool transliterate) {
+int NameOne(std::string name, std::size_t system, bool json, Streams io,
+            std::optional<LatinSpelling> spelling) {
     OutputBuffer out(io.out);
-    NameWriter writer(system, json, transliterate, out, io.err);
+    NameWriter writer(system, json, std::move(spelling), out, io.err);
     RaiseAsciiLetters(name);
     const bool reduced = writer.Write(name, false);
     return Finish(reduced, false, out, io);
 }
 
-int NameLines(std::size_t system, bool json, Streams io, bool transliterate) {
+int NameLines(std::size_t system, bool json, Streams io, std::optional<LatinSpelling> spelling) {
     OutputBuffer out(io.out);
-    NameWriter writer(system, json, transliterate, out, io.err);
+    NameWriter writer(system, json, std::move(spelling), out, io.err);
     RaisedInput raised(io.in);
     return ForEachLine({raised, io.out, io.err}, out,
                        [&](std::string_view line) { return writer.Write(line, true); });

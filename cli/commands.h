@@ -2,9 +2,11 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "byte_streams.h"
+#include "latin_spelling.h"
 #include "orvane/letter_table.h"
 
 namespace orvane::cli {
@@ -21,11 +23,12 @@ inline constexpr int ExitFailed = 1;  // an input could not be reduced, or readi
 inline constexpr int ExitUsage = 2;
 
 // The five name results of one name (single) or of every line of `in` (batch).
-// `system` is a position in LetterSystems. With `transliterate`, a name outside ASCII is
+// `system` is a position in LetterSystems. With a `spelling`, a name outside ASCII is
 // transliterated to ASCII letters first, and shown so.
 int NameOne(std::string name, std::size_t system, bool json, Streams io,
-            bool transliterate = false);
-int NameLines(std::size_t system, bool json, Streams io, bool transliterate = false);
+            std::optional<LatinSpelling> spelling = std::nullopt);
+int NameLines(std::size_t system, bool json, Streams io,
+              std::optional<LatinSpelling> spelling = std::nullopt);
 
 // The birthdate results of one text (single) or of every line of `in` (batch).
 int BirthdateOne(const std::string& text, bool json, Streams io);

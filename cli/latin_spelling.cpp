@@ -8,7 +8,7 @@ namespace orvane::cli {
 
 Transliterator* LatinSpelling::MadeOnce() {
     if (!transliterator_ && failure_.empty()) {
-        auto made = Transliterator::Make();
+        auto made = make_();
         if (made) {
             transliterator_.emplace(std::move(made).value());
         } else {

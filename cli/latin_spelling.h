@@ -15,6 +15,10 @@ namespace orvane::cli {
 // to make it) and only once.
 class LatinSpelling {
 public:
+    // How the transliterator is made: ICU's, unless a test stands in for ICU without its data.
+    using Maker = Result<Transliterator, std::string> (*)();
+    explicit LatinSpelling(Maker make = &Transliterator::Make) : make_(make) {}
+
     // The name in ASCII letters where the transliterator has an answer, valid until the next
     // call; nothing when the transliterator could not be made (FailureText says why).
     std::optional<std::string_view> Of(std::string_view name);
@@ -25,6 +29,7 @@ public:
 private:
     Transliterator* MadeOnce();
 
+    Maker make_;
     std::optional<Transliterator> transliterator_;
     std::string failure_;
     std::string latin_;

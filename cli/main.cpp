@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,10 +146,14 @@ int main(int argc, char** argv) {
     const Streams io{in, out, std::cerr};
     if (name->parsed()) {
         const std::size_t system = *orvane::FindLetterSystem(systemName);  // checked above
-        if (words.empty()) {
-            return NameLines(system, nameJson, io, transliterate);
+        std::optional<LatinSpelling> spelling;
+        if (transliterate) {
+            spelling.emplace();
         }
-        return NameOne(JoinWords(words), system, nameJson, io, transliterate);
+        if (words.empty()) {
+            return NameLines(system, nameJson, io, std::move(spelling));
+        }
+        return NameOne(JoinWords(words), system, nameJson, io, std::move(spelling));
     }
     if (profileCommand->parsed()) {
         profile.rules.system = *orvane::FindLetterSystem(profileSystem);  // checked above

@@ -4,6 +4,7 @@
 #include <array>
 #include <ostream>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "command_runs.h"
@@ -37,8 +38,9 @@ void PadTo(std::string& text, std::size_t columns) {
 
 class ProfileWriter {
 public:
-    ProfileWriter(const ProfileOptions& options, OutputBuffer& out, std::ostream& err)
-        : options_(options), out_(out), err_(err) {}
+    ProfileWriter(const ProfileOptions& options, LatinSpelling spelling, OutputBuffer& out,
+                  std::ostream& err)
+        : options_(options), out_(out), err_(err), spelling_(std::move(spelling)) {}
 
     // Writes the profile of one person; false when it could not be worked out.
     bool Write(std::string_view name, std::optional<std::string_view> dateText, bool batch) {
@@ -280,16 +282,17 @@ private:
 
 }  // namespace
 
-int ProfileOne(const std::string& name, const ProfileOptions& options, Streams io) {
+int ProfileOne(const std::string& name, const ProfileOptions& options, Streams io,
+               LatinSpelling spelling) {
     OutputBuffer out(io.out);
-    ProfileWriter writer(options, out, io.err);
+    ProfileWriter writer(options, std::move(spelling), out, io.err);
     const bool answered = writer.Write(name, std::nullopt, false);
     return Finish(answered, false, out, io);
 }
 
-int ProfileLines(const ProfileOptions& options, Streams io) {
+int ProfileLines(const ProfileOptions& options, Streams io, LatinSpelling spelling) {
     OutputBuffer out(io.out);
-    ProfileWriter writer(options, out, io.err);
+    ProfileWriter writer(options, std::move(spelling), out, io.err);
     return ForEachLine(io, out, [&](std::string_view line) {
         const std::size_t tab = line.find('\t');
         if (tab == std::string_view::npos) {

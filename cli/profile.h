@@ -32,8 +32,10 @@ struct ProfileOptions {
 };
 
 // The profile of one name (single) or of every line of `in` (batch): a line holds a name, or a
-// name, a tab and its date.
-int ProfileOne(const std::string& name, const ProfileOptions& options, Streams io);
-int ProfileLines(const ProfileOptions& options, Streams io);
+// name, a tab and its date. A name outside ASCII is spelt by `spelling` first.
+int ProfileOne(const std::string& name, const ProfileOptions& options, Streams io,
+               LatinSpelling spelling = LatinSpelling());
+int ProfileLines(const ProfileOptions& options, Streams io,
+                 LatinSpelling spelling = LatinSpelling());
 
 }  // namespace orvane::cli

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "orvane/meanings.h"
 
@@ -20,11 +21,12 @@ struct ProfileRun {
     std::string out, err;
 };
 
-ProfileRun Profile(const std::string& input, const ProfileOptions& options) {
+ProfileRun Profile(const std::string& input, const ProfileOptions& options,
+                   LatinSpelling spelling = LatinSpelling()) {
     TextInput in(input);
     TextOutput out;
     std::ostringstream err;
-    const int status = ProfileLines(options, {in, out, err});
+    const int status = ProfileLines(options, {in, out, err}, std::move(spelling));
     return {status, out.text, err.str()};
 }
 
@@ -277,6 +279,53 @@ TEST(Profile, JsonMeaningsStayWholeAcrossTheOutputBuffersEdge) {
         ASSERT_EQ(answer, first) << "line " << count + 1;
     }
     EXPECT_EQ(count, 200);
+}
+
+// ICU without its data, as a program linked with ICU's code alone would find it.
+Result<Transliterator, std::string> IcuWithoutData() {
+    return std::string("ICU cannot make the transliterator to ASCII: U_MISSING_RESOURCE_ERROR");
+}
+
+// When no name outside ASCII can be spelt, each is an error in the one form, every JSON line
+// still gets its one answer, the names in ASCII are answered as ever, and the run fails.
+TEST(Spelling, WithoutTheTransliteratorEachNameOutsideAsciiIsAnError) {
+    const std::string input = "Zo\u00eb\nAnn\n\u0418\u0432\u0430\u043d\n";
+    const std::string why = "ICU cannot make the transliterator to ASCII: U_MISSING_RESOURCE_ERROR";
+    const std::string expectedErr = "orvane-cli: Zo\u00eb: " + why +
+                                    "\n"
+                                    "orvane-cli: \u0418\u0432\u0430\u043d: " +
+                                    why + "\n";
+
+    const ProfileRun profile = Profile(input, Options(true), LatinSpelling(&IcuWithoutData));
+    EXPECT_EQ(profile.status, ExitFailed);
+    EXPECT_EQ(profile.err, expectedErr);
+    std::istringstream profileLines(profile.out);
+    std::vector<nlohmann::json> answers;
+    for (std::string line; std::getline(profileLines, line);) {
+        answers.push_back(nlohmann::json::parse(line));
+    }
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[0], nlohmann::json({{"name", "Zo\u00eb"}, {"error", why}}));
+    EXPECT_EQ(answers[1]["expression"]["value"], 11);  // A1 N5 N5
+    EXPECT_EQ(answers[2]["error"], why);
+
+    // name --transliterate --json: the name as it reads it, in capitals.
+    TextInput in(input);
+    TextOutput out;
+    std::ostringstream err;
+    EXPECT_EQ(NameLines(0, true, {in, out, err}, LatinSpelling(&IcuWithoutData)), ExitFailed);
+    EXPECT_EQ(err.str(), "orvane-cli: ZO\u00cb: " + why +
+                             "\n"
+                             "orvane-cli: \u0418\u0412\u0410\u041d: " +
+                             why + "\n");
+    EXPECT_EQ(out.text,
+              "{\"name\":\"ZO\u00cb\",\"system\":\"chaldean\",\"error\":\"" + why +
+                  "\"}\n"
+                  "{\"name\":\"ANN\",\"system\":\"chaldean\",\"eachLetter\":\"155 \","
+                  "\"doubleDigitEachName\":\" 11\",\"singleDigitEachName\":\" 2\","
+                  "\"doubleDigitAllNames\":\" 2\",\"singleDigitFinal\":\"2\"}\n"
+                  "{\"name\":\"\u0418\u0412\u0410\u041d\",\"system\":\"chaldean\",\"error\":\"" +
+                  why + "\"}\n");
 }
 
 }  // namespace
