@@ -64,7 +64,7 @@ public:
     public:
         void Put(std::string_view bytes) {
             if (bytes.size() > static_cast<std::size_t>(end_ - at_)) [[unlikely]] {
-                Reopen(buffer_->AppendAt(at_, bytes));
+                Reopen(owner_->AppendAt(at_, bytes));
                 return;
             }
             std::memcpy(at_, bytes.data(), bytes.size());
@@ -77,19 +77,17 @@ public:
                 at_ += n >= 10;
                 *at_++ = static_cast<char>('0' + n % 10);
             } else {
-                Reopen(buffer_->AppendDecimalAt(at_, n));
+                Reopen(owner_->AppendDecimalAt(at_, n));
             }
         }
         // A JSON string of `text` (AppendJsonString).
-        void PutJsonString(std::string_view text) {
-            Reopen(buffer_->AppendJsonStringAt(at_, text));
-        }
+        void PutJsonString(std::string_view text) { Reopen(owner_->AppendJsonStringAt(at_, text)); }
 
     private:
         friend class OutputBuffer;
-        Room(OutputBuffer* buffer, char* at, char* end) : buffer_(buffer), at_(at), end_(end) {}
+        Room(OutputBuffer* owner, char* at, char* end) : owner_(owner), at_(at), end_(end) {}
         void Reopen(const Room& room) { *this = room; }
-        OutputBuffer* buffer_;
+        OutputBuffer* owner_;
         char* at_;
         char* end_;
     };
