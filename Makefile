@@ -71,10 +71,10 @@ windows: build
 	  -DCMAKE_BUILD_TYPE=Release -DORVANE_COMPARE_WITH=$(CURDIR)/$(BUILD_DIR)/cli/orvane-cli >/dev/null
 	@MAKEFLAGS= cmake --build $(WINDOWS_DIR) -j $(JOBS)
 	@# The tests run in a Wine prefix of the build's own, on a virtual display with a window
-	@# manager (the window's tests need a desktop).
+	@# manager (the window's tests need a desktop), with one Wine server for them all.
 	scripts/wine-prefix $(WINDOWS_DIR)/wine
 	cd $(WINDOWS_DIR) && WINEPREFIX=$(CURDIR)/$(WINDOWS_DIR)/wine xvfb-run -a -s "-screen 0 1280x1024x24" \
-	  ../scripts/with-window-manager ctest --output-on-failure -j $(JOBS)
+	  ../scripts/with-window-manager ../scripts/with-wine-server ctest --output-on-failure -j $(JOBS)
 
 # orvane.exe's start-up under Wine, to its window mapped on a virtual display, against an empty
 # window built the same way.
