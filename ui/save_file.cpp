@@ -9,6 +9,7 @@
 
 #include "orvane/platform/failures.h"
 #include "orvane/platform/files.h"
+#include "orvane/platform/streams.h"
 
 namespace orvane::ui {
 
@@ -36,15 +37,14 @@ std::optional<QString> SaveFileReplacing(const QString& path, const QByteArray& 
     if (path.isEmpty()) {
         return Failure(platform::CodeOf(platform::Problem::InvalidFilename));
     }
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     const std::filesystem::path place = FileSystemPath(path);
     const platform::Place found = platform::PlaceAt(place);
     if (found == platform::Place::Folder) {
         return Failure(platform::FolderError());
     }
     if (found == platform::Place::Device) {
-        if (const auto code = platform::WriteIntoDevice(
-                place,
-                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+        if (const auto code = platform::WriteIntoDevice(place, text)) {
             return Failure(*code);
         }
         return std::nullopt;
@@ -80,24 +80,27 @@ std::optional<QString> SaveFileReplacing(const QString& path, const QByteArray& 
             [&file] { return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered); })) {
         return Failure(*code);
     }
-    constexpr qsizetype Chunk = 64 * 1024;
-    for (qsizetype done = 0; done < bytes.size();) {
+    // In pieces of at most 64 KiB. A write that gets nothing through has failed, even if it left
+    // no error code.
+    static constexpr std::size_t Chunk = 64 * 1024;
+    const auto writeSome = [&file](std::string_view rest) {
         qint64 written = 0;
-        // A short write with no error is followed by one that reports it; a write that gets
-        // nothing through has failed even if no error number was set.
         if (const auto code = platform::FailureOf([&] {
                 written =
-                    file.write(bytes.constData() + done, std::min(Chunk, bytes.size() - done));
+                    file.write(rest.data(), static_cast<qint64>(std::min(Chunk, rest.size())));
                 return written > 0;
             })) {
-            // commit() after cancelWriting() deletes the temporary file and keeps the old one;
-            // a file written in place it only closes. (Qt's destructor, left to do this, would
-            // try to delete a file written in place.)
-            file.cancelWriting();
-            file.commit();
-            return Failure(*code);
+            return platform::Transfer{0, *code};
         }
-        done += written;
+        return platform::Transfer{static_cast<std::size_t>(written), 0};
+    };
+    if (const auto code = platform::WriteAll(text, writeSome, platform::WriteFault())) {
+        // commit() after cancelWriting() deletes the temporary file and keeps the old one; a
+        // file written in place it only closes. (Qt's destructor, left to do this, would try to
+        // delete a file written in place.)
+        file.cancelWriting();
+        file.commit();
+        return Failure(*code);
     }
     if (const auto code = platform::FailureOf([&file] { return file.commit(); })) {
         return Failure(*code);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "orvane/platform/streams.h"
 #include "system_calls.h"
 
 #if defined(_WIN32)

@@ -12,8 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include "system_calls.h"
-
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>

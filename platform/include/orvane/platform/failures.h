@@ -28,6 +28,9 @@ ErrorCode CodeOf(Problem problem);
 // access denied" for the named ones, "I/O error N" for any other code N.
 std::string FailureText(ErrorCode code);
 
+// The code of a general write failure: EIO, or Windows' ERROR_WRITE_FAULT.
+ErrorCode WriteFault();
+
 // Runs `call`, which tells of a failure only by answering false and leaves the system's code
 // behind as the system's own calls do (Qt's file calls): nothing when it succeeded, else that
 // code, or the code of a general write failure when it left none (the call found the failure

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,5 +40,15 @@ Transfer ReadSome(int descriptor, char* buffer, std::size_t size);
 
 // Writes all of `bytes` to the open file `descriptor`: nothing, or the code of the failure.
 std::optional<ErrorCode> WriteAll(int descriptor, std::string_view bytes);
+
+// The one loop under every write of whole texts, the one above among them: hands `writeSome` what
+// is left of `bytes` until all of it is written. `writeSome` writes a first part of what it is
+// given and answers how many bytes, or the code of its failure. A short write is followed by one
+// of the rest, as is a write that a signal interrupted before it wrote anything (EINTR; on
+// Windows nothing is interrupted so). A write that takes nothing without naming a failure fails
+// with `nothingWritten`. Answers nothing when all was written, else the code of the failure.
+std::optional<ErrorCode> WriteAll(std::string_view bytes,
+                                  const std::function<Transfer(std::string_view)>& writeSome,
+                                  ErrorCode nothingWritten);
 
 }  // namespace orvane::platform
