@@ -1,6 +1,6 @@
-# Cross-building Orvane for 64-bit Windows with Debian's MinGW-w64, in its posix thread model
-# (GoogleTest needs std::thread, which the win32 model lacks). The tests run under Wine. Used by
-# `make windows`.
+# Cross-building for 64-bit Windows with Debian's MinGW-w64, in its posix thread model
+# (GoogleTest needs std::thread, which the win32 model lacks): Orvane in `make windows`, and Qt
+# itself in scripts/build-qt-mingw, whose cache key includes this file. The tests run under Wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -17,5 +17,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Test programs run under Wine, quietly.
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all /usr/lib/wine/wine64)
+# Test programs run under Wine, through the project's one launcher of it.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine)
