@@ -5,7 +5,7 @@
 #include <iosfwd>
 #include <string_view>
 
-#include "commands.h"
+#include "command_io.h"
 #include "line_reader.h"
 #include "output_buffer.h"
 

@@ -11,6 +11,7 @@
 #include "latin_spelling.h"
 #include "orvane/birthdate.h"
 #include "orvane/capitals.h"
+#include "orvane/letter_table.h"
 #include "orvane/name_reduction.h"
 #include "orvane/utf8.h"
 #include "output_buffer.h"

@@ -1,26 +1,14 @@
 // Orvane: the command-line companion's two commands, over one text or a stream of lines.
 #pragma once
 
-#include <iosfwd>
+#include <cstddef>
 #include <optional>
 #include <string>
 
-#include "byte_streams.h"
+#include "command_io.h"
 #include "latin_spelling.h"
-#include "orvane/letter_table.h"
 
 namespace orvane::cli {
-
-struct Streams {
-    Input& in;
-    Output& out;
-    std::ostream& err;  // messages: inputs that could not be reduced, failed reads and writes
-};
-
-// Exit statuses.
-inline constexpr int ExitOk = 0;
-inline constexpr int ExitFailed = 1;  // an input could not be reduced, or reading or writing failed
-inline constexpr int ExitUsage = 2;
 
 // The five name results of one name (single) or of every line of `in` (batch).
 // `system` is a position in LetterSystems. With a `spelling`, a name outside ASCII is

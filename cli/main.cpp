@@ -8,6 +8,7 @@
 
 #include "command_runs.h"
 #include "commands.h"
+#include "orvane/letter_systems.h"
 #include "orvane/platform/streams.h"
 #include "orvane/version.h"
 #include "profile.h"

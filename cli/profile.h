@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "commands.h"
+#include "command_io.h"
+#include "latin_spelling.h"
 #include "orvane/core_numbers.h"
 
 namespace orvane::cli {

@@ -16,6 +16,7 @@
 
 #include "../tests/json_reference.h"
 #include "commands.h"
+#include "orvane/letter_systems.h"
 #include "profile.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "commands.h"
 #include "orvane/meanings.h"
 
 namespace orvane::cli {
