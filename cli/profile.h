@@ -9,7 +9,8 @@
 
 #include "command_io.h"
 #include "latin_spelling.h"
-#include "orvane/core_numbers.h"
+#include "orvane/date.h"
+#include "orvane/name_rules.h"
 
 namespace orvane::cli {
 

@@ -11,7 +11,7 @@
 
 #include "birthdate_example.h"
 #include "error_report.h"
-#include "orvane/core_numbers.h"
+#include "orvane/date.h"
 #include "orvane/letter_table.h"
 #include "orvane/name_reduction.h"
 

@@ -6,7 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "orvane/core_numbers.h"
+#include "orvane/date.h"
+#include "orvane/name_rules.h"
 #include "orvane/profile.h"
 
 namespace orvane::ui {

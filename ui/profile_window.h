@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "main_window.h"
-#include "orvane/core_numbers.h"
+#include "orvane/date.h"
+#include "orvane/name_rules.h"
 #include "profile_reading.h"
 
 class QDate;

@@ -2,112 +2,16 @@
 // Chaldean A1 B2 C3 D4 E5 F8 G3 H5 I1 J1 K2 L3 M4 N5 O7 P8 Q1 R2 S3 T4 U6 V6 W6 X5 Y1 Z7,
 // Pythagorean A1 to I9, J1 to R9, S1 to Z8.
 #include "orvane/core_numbers.h"
-#include "words_of.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "words_of.h"
+
 namespace orvane {
 namespace {
-
-TEST(Reduce, KeepsTheWorkingAndTheMasterNumbers) {
-    const struct {
-        std::int64_t n;
-        Chain withMasters;
-        Chain withoutMasters;
-    } cases[] = {
-        {0, {0}, {0}},
-        {7, {7}, {7}},
-        {9, {9}, {9}},
-        {10, {10, 1}, {10, 1}},
-        {11, {11}, {11, 2}},
-        {22, {22}, {22, 4}},
-        {33, {33}, {33, 6}},
-        {44, {44, 8}, {44, 8}},
-        {29, {29, 11}, {29, 11, 2}},
-        {58, {58, 13, 4}, {58, 13, 4}},
-        {199, {199, 19, 10, 1}, {199, 19, 10, 1}},
-        {1984, {1984, 22}, {1984, 22, 4}},
-        {9999, {9999, 36, 9}, {9999, 36, 9}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(Reduce(c.n, true), c.withMasters) << c.n;
-        EXPECT_EQ(Reduce(c.n, false), c.withoutMasters) << c.n;
-    }
-}
-
-TEST(KarmicDebtIn, FindsThirteenFourteenSixteenAndNineteen) {
-    EXPECT_EQ(KarmicDebtIn({58, 13, 4}), 13);
-    EXPECT_EQ(KarmicDebtIn({199, 19, 10, 1}), 19);
-    EXPECT_EQ(KarmicDebtIn({14, 5}), 14);
-    EXPECT_EQ(KarmicDebtIn({16, 7}), 16);
-    EXPECT_EQ(KarmicDebtIn({17, 8}), std::nullopt);
-    EXPECT_EQ(KarmicDebtIn({1984, 22}), std::nullopt);
-}
-
-TEST(Reduce, TheLargestTotalsFitInFourNumbers) {
-    EXPECT_EQ(Reduce(8'999'999'999'999'999'999, false), (Chain{8'999'999'999'999'999'999, 170, 8}));
-    EXPECT_EQ(Reduce(6'999'999'999'999'999'999, false),
-              (Chain{6'999'999'999'999'999'999, 168, 15, 6}));
-}
-
-TEST(SplitWords, SeparatesAtWhitespaceAndHyphensAndDropsTheRest) {
-    const struct {
-        std::string name;
-        std::string letters;
-        std::vector<std::string_view> words;
-        std::string ignored;
-    } cases[] = {
-        {"John Smith", "JOHN SMITH", {"JOHN", "SMITH"}, ""},
-        {"O'Neil", "ONEIL", {"ONEIL"}, "'"},
-        {"Mary-Ann  Smith", "MARY ANN SMITH", {"MARY", "ANN", "SMITH"}, "-"},
-        {"J. R. R. Tolkien 3rd", "J R R TOLKIEN RD", {"J", "R", "R", "TOLKIEN", "RD"}, "...3"},
-        {" \ta\tb\nc\r\n", "A B C", {"A", "B", "C"}, ""},
-        {"Zo\u00eb", "ZO", {"ZO"}, "\u00eb"},  // a character outside ASCII stays whole
-        {"-Ann-", "ANN", {"ANN"}, "--"},
-        {" - ' ", "", {}, "-'"},
-        {"", "", {}, ""},
-    };
-    NameWords reused;  // the same results when the memory of a longer name is used again
-    SplitWords("Elizabeth Alexandra Mary Windsor-Mountbatten, 1926", reused);
-    for (const auto& c : cases) {
-        const NameWords split = WordsOf(c.name);
-        EXPECT_EQ(split.letters, c.letters) << c.name;
-        EXPECT_EQ(split.Words(), c.words) << c.name;
-        EXPECT_EQ(split.ignored, c.ignored) << c.name;
-        SplitWords(c.name, reused);
-        EXPECT_EQ(reused.letters, c.letters) << c.name;
-        EXPECT_EQ(reused.ignored, c.ignored) << c.name;
-    }
-}
-
-TEST(IsVowel, FollowsTheYRule) {
-    // Each word with the letters that are vowels marked 'v' under auto, vowel and consonant.
-    const struct {
-        std::string word;
-        std::string autoRule, vowelRule, consonantRule;
-    } cases[] = {
-        {"SYDNEY", "-v--v-", "-v--vv", "----v-"},  // a vowel in SYD, a consonant in NEY
-        {"LYNN", "-v--", "-v--", "----"},
-        {"MAYA", "-v-v", "-vvv", "-v-v"},
-        {"YVES", "v-v-", "v-v-", "--v-"},
-        {"Y", "v", "v", "-"},
-        {"RAY", "-v-", "-vv", "-v-"},
-        {"WAYNE", "-v--v", "-vv-v", "-v--v"},  // W is a consonant
-        {"AEIOU", "vvvvv", "vvvvv", "vvvvv"},
-    };
-    for (const auto& c : cases) {
-        const auto marks = [&](YRule y) {
-            std::string marked;
-            for (std::size_t i = 0; i < c.word.size(); ++i) {
-                marked += IsVowel(c.word, i, y) ? 'v' : '-';
-            }
-            return marked;
-        };
-        EXPECT_EQ(marks(YRule::Auto), c.autoRule) << c.word;
-        EXPECT_EQ(marks(YRule::Vowel), c.vowelRule) << c.word;
-        EXPECT_EQ(marks(YRule::Consonant), c.consonantRule) << c.word;
-    }
-}
 
 TEST(CalculateNameNumbers, AddsTheLettersOfEachKind) {
     const struct {
@@ -165,40 +69,6 @@ TEST(CalculateNameNumbers, ReducesEachWordFirstWhenAsked) {
     EXPECT_EQ(lynn.soulUrge.words, (std::vector<Chain>{{1}, {2}, {1}}));
     const NameNumbers brr = CalculateNameNumbers(WordsOf("Brr Ann"), rules);
     EXPECT_EQ(brr.soulUrge.words, (std::vector<Chain>{{0}, {1}}));
-}
-
-TEST(ParseDate, TakesRealCalendarDatesWrittenYyyyMmDd) {
-    const struct {
-        std::string text;
-        std::optional<std::array<int, 3>> date;
-    } cases[] = {
-        {"1984-12-14", std::array{1984, 12, 14}},
-        {"2000-02-29", std::array{2000, 2, 29}},  // divisible by 400: a leap year
-        {"2024-02-29", std::array{2024, 2, 29}},
-        {"0001-01-01", std::array{1, 1, 1}},
-        {"9999-12-31", std::array{9999, 12, 31}},
-        {"1900-02-29", std::nullopt},  // divisible by 100 and not by 400
-        {"2023-02-29", std::nullopt},
-        {"1984-04-31", std::nullopt},
-        {"1984-13-01", std::nullopt},
-        {"1984-00-10", std::nullopt},
-        {"1984-12-00", std::nullopt},
-        {"0000-01-01", std::nullopt},
-        {"1984-1-14", std::nullopt},
-        {"1984/12/14", std::nullopt},
-        {"19841214", std::nullopt},
-        {" 1984-12-14", std::nullopt},
-        {"1984-12-14 ", std::nullopt},
-        {"+984-12-14", std::nullopt},
-        {"", std::nullopt},
-    };
-    for (const auto& c : cases) {
-        const auto date = ParseDate(c.text);
-        ASSERT_EQ(date.has_value(), c.date.has_value()) << '\'' << c.text << '\'';
-        if (date) {
-            EXPECT_EQ((std::array{date->year, date->month, date->day}), *c.date) << c.text;
-        }
-    }
 }
 
 TEST(DateNumbers, LifePathBirthdayAndMaturity) {

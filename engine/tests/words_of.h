@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "orvane/core_numbers.h"
+#include "orvane/name_words.h"
 
 namespace orvane {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "orvane/conversion.h"
-#include "orvane/core_numbers.h"
+#include "orvane/date.h"
 
 namespace orvane {
 

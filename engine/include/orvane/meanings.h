@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "orvane/core_numbers.h"
+#include "orvane/chain.h"
 
 namespace orvane {
 

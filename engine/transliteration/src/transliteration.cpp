@@ -10,7 +10,7 @@
 #include <optional>
 #include <utility>
 
-#include "orvane/core_numbers.h"
+#include "orvane/name_words.h"
 #include "orvane/utf8.h"
 
 namespace orvane {

@@ -2,7 +2,7 @@
 // that carry the values can be read from it.
 //
 // Each word (the text between the bytes that separate words, SeparatesWords in
-// orvane/core_numbers.h: whitespace and hyphens) is spelt as a whole, so that ICU can read a
+// orvane/name_words.h: whitespace and hyphens) is spelt as a whole, so that ICU can read a
 // letter with its neighbours: Cyrillic Щ is SHCH, Greek ευ is EV before a vowel and γγ is NG. The
 // separators stay as they are, so the spelling has the typed name's words, in order; where ICU
 // puts a space inside a word (between the syllables of Han, 张小明 giving "zhang xiao ming"), the
