@@ -153,14 +153,6 @@ private:
 
 }  // namespace
 
-void NameResults::Clear() {
-    oneToOne.clear();
-    ddEachName.clear();
-    sdEachName.clear();
-    ddAll.clear();
-    finalDigit.clear();
-}
-
 Result<std::string> CollapseNumber(std::string_view value, std::int32_t width) {
     const auto limit = static_cast<std::size_t>(std::max<std::int32_t>(width, 1));
     std::string text(value);

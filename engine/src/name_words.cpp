@@ -30,10 +30,4 @@ void SplitWords(std::string_view name, NameWords& result) {
     result.letters.resize(static_cast<std::size_t>(out - start));
 }
 
-std::vector<std::string_view> NameWords::Words() const {
-    std::vector<std::string_view> words;
-    ForEachWord(letters, [&](std::string_view word) { words.push_back(word); });
-    return words;
-}
-
 }  // namespace orvane

@@ -34,7 +34,7 @@ TEST(SplitWords, SeparatesAtWhitespaceAndHyphensAndDropsTheRest) {
     for (const auto& c : cases) {
         const NameWords split = WordsOf(c.name);
         EXPECT_EQ(split.letters, c.letters) << c.name;
-        EXPECT_EQ(split.Words(), c.words) << c.name;
+        EXPECT_EQ(ListOfWords(split.letters), c.words) << c.name;
         EXPECT_EQ(split.ignored, c.ignored) << c.name;
         SplitWords(c.name, reused);
         EXPECT_EQ(reused.letters, c.letters) << c.name;

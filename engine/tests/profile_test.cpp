@@ -171,7 +171,8 @@ TEST(Working, AWordLimitLeavesOutTheRestOfTheWordsAndCountsThem) {
     };
     EXPECT_EQ(Working(profile, CoreNumber::Expression), all);
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(FieldOf(c.number).key) + " limit " + std::to_string(c.limit));
+        SCOPED_TRACE(std::string(CoreNumberFields[static_cast<std::size_t>(c.number)].key) +
+                     " limit " + std::to_string(c.limit));
         EXPECT_EQ(Working(profile, c.number, c.limit), c.working);
     }
 

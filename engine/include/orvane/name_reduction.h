@@ -20,7 +20,6 @@ struct NameResults {
     std::string ddAll;       // double digit for all names
     std::string finalDigit;  // single digit final
 
-    void Clear();
     friend bool operator==(const NameResults&, const NameResults&) = default;
 };
 

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace orvane {
 
@@ -25,9 +24,6 @@ constexpr bool SeparatesWords(char c) {
 struct NameWords {
     std::string letters;  // the words, of A to Z only, joined by single spaces
     std::string ignored;  // every character that is neither a letter nor whitespace, in order
-
-    // The words, each a view into `letters`.
-    std::vector<std::string_view> Words() const;
 };
 // Splits `name` into `words`, whose memory is used again: one after another, many names need
 // none.

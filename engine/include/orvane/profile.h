@@ -73,10 +73,6 @@ static_assert(
     }(),
     "CoreNumberFields lists the core numbers in their order, one row each");
 
-constexpr const CoreNumberField& FieldOf(CoreNumber number) {
-    return CoreNumberFields[static_cast<std::size_t>(number)];
-}
-
 // The chain of a core number; nothing for a number that needs the date when there is none.
 inline const Chain* ChainOf(const Profile& profile, const CoreNumberField& field) {
     if (field.needsDate && !profile.lifePath) {
