@@ -9,8 +9,8 @@
 namespace orvane::cli {
 
 std::optional<std::size_t> FileInput::ReadSome(char* buffer, std::size_t size) {
-    const platform::Transfer read = platform::ReadSome(descriptor_, buffer, size);
-    if (read.error != 0) {
+    const platform::Transfer<platform::Errno> read = platform::ReadSome(descriptor_, buffer, size);
+    if (read.error != platform::Errno{}) {
         error_ = read.error;
         return std::nullopt;
     }
@@ -18,7 +18,7 @@ std::optional<std::size_t> FileInput::ReadSome(char* buffer, std::size_t size) {
 }
 
 std::string FileInput::FailureText() const {
-    return std::strerror(error_);
+    return std::strerror(static_cast<int>(error_));
 }
 
 bool FileOutput::Write(std::string_view bytes) {
@@ -31,7 +31,8 @@ bool FileOutput::Write(std::string_view bytes) {
 
 std::string FileOutput::FailureText() const {
     // A closed pipe means that the reader has all it wanted.
-    return error_ == EPIPE ? std::string() : std::strerror(error_);
+    return error_ == platform::Errno{EPIPE} ? std::string()
+                                            : std::strerror(static_cast<int>(error_));
 }
 
 std::optional<std::size_t> TextInput::ReadSome(char* buffer, std::size_t size) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "orvane/platform/failures.h"
+
 namespace orvane::cli {
 
 // A source of bytes.
@@ -40,7 +42,7 @@ public:
 
 private:
     int descriptor_;
-    int error_ = 0;
+    platform::Errno error_{};
 };
 
 class FileOutput final : public Output {
@@ -51,7 +53,7 @@ public:
 
 private:
     int descriptor_;
-    int error_ = 0;
+    platform::Errno error_{};
 };
 
 // Bytes held in memory, handed out `step` at a time at most, as a pipe may hand them out.

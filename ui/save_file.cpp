@@ -16,7 +16,7 @@ namespace orvane::ui {
 namespace {
 
 // A save's failure as the report words it.
-QString Failure(platform::ErrorCode code) {
+QString Failure(platform::SystemError code) {
     return QString::fromStdString(platform::FailureText(code));
 }
 
@@ -90,9 +90,9 @@ std::optional<QString> SaveFileReplacing(const QString& path, const QByteArray& 
                     file.write(rest.data(), static_cast<qint64>(std::min(Chunk, rest.size())));
                 return written > 0;
             })) {
-            return platform::Transfer{0, *code};
+            return platform::Transfer<platform::SystemError>{0, *code};
         }
-        return platform::Transfer{static_cast<std::size_t>(written), 0};
+        return platform::Transfer<platform::SystemError>{static_cast<std::size_t>(written)};
     };
     if (const auto code = platform::WriteAll(text, writeSome, platform::WriteFault())) {
         // commit() after cancelWriting() deletes the temporary file and keeps the old one; a

@@ -30,7 +30,7 @@ namespace {
 constexpr struct NamedFailure {
     Problem problem;
     std::string_view text;
-    std::array<ErrorCode, 3> codes;  // 0, which is no failure's code, fills the rest
+    std::array<int, 3> codes;  // 0, which is no failure's code, fills the rest
 } Named[] = {
     {Problem::FileNotFound, "File not found", ORVANE_CODES(ERROR_FILE_NOT_FOUND, ENOENT, ENOTDIR)},
     {Problem::InvalidFilename, "Invalid filename",
@@ -42,7 +42,8 @@ constexpr struct NamedFailure {
 };
 #undef ORVANE_CODES
 
-const NamedFailure* NamedFailureOf(ErrorCode code) {
+const NamedFailure* NamedFailureOf(SystemError error) {
+    const int code = static_cast<int>(error);
     if (code == 0) {
         return nullptr;  // no failure's code, though it fills the rows' unused places
     }
@@ -54,25 +55,25 @@ const NamedFailure* NamedFailureOf(ErrorCode code) {
 
 }  // namespace
 
-std::optional<Problem> ProblemOf(ErrorCode code) {
+std::optional<Problem> ProblemOf(SystemError code) {
     if (const NamedFailure* named = NamedFailureOf(code)) {
         return named->problem;
     }
     return std::nullopt;
 }
 
-ErrorCode CodeOf(Problem problem) {
-    return std::ranges::find(Named, problem, &NamedFailure::problem)->codes.front();
+SystemError CodeOf(Problem problem) {
+    return SystemError{std::ranges::find(Named, problem, &NamedFailure::problem)->codes.front()};
 }
 
-std::string FailureText(ErrorCode code) {
+std::string FailureText(SystemError code) {
     if (const NamedFailure* named = NamedFailureOf(code)) {
         return std::string(named->text);
     }
-    return "I/O error " + std::to_string(code);
+    return "I/O error " + std::to_string(static_cast<int>(code));
 }
 
-std::optional<ErrorCode> FailureOf(const std::function<bool()>& call) {
+std::optional<SystemError> FailureOf(const std::function<bool()>& call) {
     ClearLastError();
     if (call()) {
         return std::nullopt;
@@ -86,13 +87,13 @@ void ClearLastError() {
     SetLastError(ERROR_SUCCESS);
 }
 
-ErrorCode LastError() {
+SystemError LastError() {
     const DWORD code = GetLastError();
-    return code != ERROR_SUCCESS ? static_cast<ErrorCode>(code) : WriteFault();
+    return code != ERROR_SUCCESS ? SystemError{static_cast<int>(code)} : WriteFault();
 }
 
-ErrorCode WriteFault() {
-    return ERROR_WRITE_FAULT;
+SystemError WriteFault() {
+    return SystemError{ERROR_WRITE_FAULT};
 }
 
 #else
@@ -101,12 +102,12 @@ void ClearLastError() {
     errno = 0;
 }
 
-ErrorCode LastError() {
-    return errno != 0 ? errno : WriteFault();
+SystemError LastError() {
+    return errno != 0 ? SystemError{errno} : WriteFault();
 }
 
-ErrorCode WriteFault() {
-    return EIO;
+SystemError WriteFault() {
+    return SystemError{EIO};
 }
 
 #endif

@@ -20,8 +20,8 @@ namespace orvane::platform {
 
 #if defined(_WIN32)
 
-ErrorCode FolderError() {
-    return ERROR_ACCESS_DENIED;
+SystemError FolderError() {
+    return SystemError{ERROR_ACCESS_DENIED};
 }
 
 Place PlaceAt(const std::filesystem::path& path) {
@@ -44,24 +44,24 @@ Place PlaceAt(const std::filesystem::path& path) {
     return place;
 }
 
-std::optional<ErrorCode> WriteIntoDevice(const std::filesystem::path& path,
-                                         std::string_view bytes) {
+std::optional<SystemError> WriteIntoDevice(const std::filesystem::path& path,
+                                           std::string_view bytes) {
     const HANDLE handle =
         CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         return LastError();
     }
-    std::optional<ErrorCode> failure = WriteAll(
+    std::optional<SystemError> failure = WriteAll(
         bytes,
         [handle](std::string_view rest) {
             const auto size = static_cast<DWORD>(std::min<std::size_t>(rest.size(), 1u << 30));
             DWORD written = 0;
             if (const auto code = FailureOf(
                     [&] { return WriteFile(handle, rest.data(), size, &written, nullptr) != 0; })) {
-                return Transfer{0, *code};
+                return Transfer<SystemError>{0, *code};
             }
-            return Transfer{written, 0};
+            return Transfer<SystemError>{written};
         },
         WriteFault());
     if (CloseHandle(handle) == 0 && !failure) {
@@ -72,8 +72,8 @@ std::optional<ErrorCode> WriteIntoDevice(const std::filesystem::path& path,
 
 #else
 
-ErrorCode FolderError() {
-    return EISDIR;
+SystemError FolderError() {
+    return SystemError{EISDIR};
 }
 
 Place PlaceAt(const std::filesystem::path& path) {
@@ -87,8 +87,8 @@ Place PlaceAt(const std::filesystem::path& path) {
     return S_ISREG(status.st_mode) ? Place::File : Place::Device;
 }
 
-std::optional<ErrorCode> WriteIntoDevice(const std::filesystem::path& path,
-                                         std::string_view bytes) {
+std::optional<SystemError> WriteIntoDevice(const std::filesystem::path& path,
+                                           std::string_view bytes) {
     // Opened without blocking, so that a named pipe nobody reads fails at once; the writes that
     // follow block as usual.
     const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -96,7 +96,10 @@ std::optional<ErrorCode> WriteIntoDevice(const std::filesystem::path& path,
         return LastError();
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    std::optional<ErrorCode> failure = WriteAll(fd, bytes);
+    std::optional<SystemError> failure;
+    if (const auto code = WriteAll(fd, bytes)) {
+        failure = SystemErrorOf(*code);
+    }
     if (::close(fd) != 0 && !failure) {
         failure = LastError();
     }

@@ -25,19 +25,45 @@ namespace orvane::platform {
 
 namespace {
 
-// Whether a call failed only because a signal came first, and is to be made again. Windows'
-// calls are not interrupted so, and there the same number (4) is a failure of its own.
-bool Interrupted([[maybe_unused]] ErrorCode code) {
+// Whether a call failed only because a signal came first, and is to be made again: EINTR, in
+// errno as the C runtime's calls and the system's own leave it here. Windows' calls are not
+// interrupted so: the C runtime's reads and writes never answer EINTR, and 4 among Windows' own
+// codes is a failure of its own (too many open files).
+template <class Code>
+bool Interrupted([[maybe_unused]] Code code) {
 #if defined(_WIN32)
     return false;
 #else
-    return code == EINTR;
+    return code == Code{EINTR};
 #endif
 }
 
 // What a call on a descriptor answered, a count or -1 with errno set, as a Transfer.
-Transfer Counted(long count) {
-    return count >= 0 ? Transfer{static_cast<std::size_t>(count), 0} : Transfer{0, errno};
+Transfer<Errno> Counted(long count) {
+    if (count < 0) {
+        return {0, Errno{errno}};
+    }
+    return {static_cast<std::size_t>(count)};
+}
+
+template <class Code>
+std::optional<Code> WriteEach(std::string_view bytes,
+                              const std::function<Transfer<Code>(std::string_view)>& writeSome,
+                              Code nothingWritten) {
+    while (!bytes.empty()) {
+        const Transfer<Code> written = writeSome(bytes);
+        if (Interrupted(written.error)) {
+            continue;
+        }
+        if (written.error != Code{}) {
+            return written.error;
+        }
+        if (written.count == 0) {
+            return nothingWritten;
+        }
+        bytes.remove_prefix(std::min(written.count, bytes.size()));
+    }
+    return std::nullopt;
 }
 
 #if defined(_WIN32)
@@ -50,23 +76,23 @@ std::string Utf8Of(const wchar_t* text) {
     return utf8;
 }
 
-Transfer ReadOnce(int descriptor, char* buffer, std::size_t size) {
+Transfer<Errno> ReadOnce(int descriptor, char* buffer, std::size_t size) {
     return Counted(
         _read(descriptor, buffer, static_cast<unsigned>(std::min<std::size_t>(size, INT_MAX))));
 }
 
-Transfer WriteOnce(int descriptor, std::string_view bytes) {
+Transfer<Errno> WriteOnce(int descriptor, std::string_view bytes) {
     return Counted(_write(descriptor, bytes.data(),
                           static_cast<unsigned>(std::min<std::size_t>(bytes.size(), INT_MAX))));
 }
 
 #else
 
-Transfer ReadOnce(int descriptor, char* buffer, std::size_t size) {
+Transfer<Errno> ReadOnce(int descriptor, char* buffer, std::size_t size) {
     return Counted(::read(descriptor, buffer, std::min<std::size_t>(size, LONG_MAX)));
 }
 
-Transfer WriteOnce(int descriptor, std::string_view bytes) {
+Transfer<Errno> WriteOnce(int descriptor, std::string_view bytes) {
     return Counted(
         ::write(descriptor, bytes.data(), std::min<std::size_t>(bytes.size(), LONG_MAX)));
 }
@@ -122,37 +148,31 @@ int StandardOutput() {
 
 #endif
 
-Transfer ReadSome(int descriptor, char* buffer, std::size_t size) {
+Transfer<Errno> ReadSome(int descriptor, char* buffer, std::size_t size) {
     for (;;) {
-        if (const Transfer read = ReadOnce(descriptor, buffer, size); !Interrupted(read.error)) {
+        if (const Transfer<Errno> read = ReadOnce(descriptor, buffer, size);
+            !Interrupted(read.error)) {
             return read;
         }
     }
 }
 
-std::optional<ErrorCode> WriteAll(int descriptor, std::string_view bytes) {
-    // The C runtime's code, which is errno's on Windows too.
+std::optional<Errno> WriteAll(int descriptor, std::string_view bytes) {
     return WriteAll(
-        bytes, [descriptor](std::string_view rest) { return WriteOnce(descriptor, rest); }, EIO);
+        bytes, [descriptor](std::string_view rest) { return WriteOnce(descriptor, rest); },
+        Errno{EIO});
 }
 
-std::optional<ErrorCode> WriteAll(std::string_view bytes,
-                                  const std::function<Transfer(std::string_view)>& writeSome,
-                                  ErrorCode nothingWritten) {
-    while (!bytes.empty()) {
-        const Transfer written = writeSome(bytes);
-        if (Interrupted(written.error)) {
-            continue;
-        }
-        if (written.error != 0) {
-            return written.error;
-        }
-        if (written.count == 0) {
-            return nothingWritten;
-        }
-        bytes.remove_prefix(std::min(written.count, bytes.size()));
-    }
-    return std::nullopt;
+std::optional<Errno> WriteAll(std::string_view bytes,
+                              const std::function<Transfer<Errno>(std::string_view)>& writeSome,
+                              Errno nothingWritten) {
+    return WriteEach(bytes, writeSome, nothingWritten);
+}
+
+std::optional<SystemError> WriteAll(
+    std::string_view bytes, const std::function<Transfer<SystemError>(std::string_view)>& writeSome,
+    SystemError nothingWritten) {
+    return WriteEach(bytes, writeSome, nothingWritten);
 }
 
 }  // namespace orvane::platform

@@ -10,6 +10,13 @@ namespace orvane::platform {
 void ClearLastError();
 // The code that the last failed system call left (errno, or Windows' last error), or
 // WriteFault() when it left none.
-ErrorCode LastError();
+SystemError LastError();
+
+#if !defined(_WIN32)
+// Here the system's own calls leave their codes in errno, as the C runtime's do.
+constexpr SystemError SystemErrorOf(Errno code) {
+    return SystemError{static_cast<int>(code)};
+}
+#endif
 
 }  // namespace orvane::platform

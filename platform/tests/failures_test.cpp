@@ -23,6 +23,7 @@ namespace {
 
 namespace platform = orvane::platform;
 using platform::Problem;
+using platform::SystemError;
 
 struct NamedCode {
     int code;
@@ -75,14 +76,14 @@ constexpr int WriteFault = EIO;
 
 TEST(Failures, CodesGetTheirProblemsAndWords) {
     for (const auto& [code, problem, text] : Codes) {
-        EXPECT_EQ(platform::ProblemOf(code), problem) << "code " << code;
-        EXPECT_EQ(platform::FailureText(code), text) << "code " << code;
+        EXPECT_EQ(platform::ProblemOf(SystemError{code}), problem) << "code " << code;
+        EXPECT_EQ(platform::FailureText(SystemError{code}), text) << "code " << code;
     }
 }
 
 TEST(Failures, ProblemsGetTheirCodes) {
     for (const auto& [problem, code] : CodesOfProblems) {
-        EXPECT_EQ(platform::CodeOf(problem), code);
+        EXPECT_EQ(platform::CodeOf(problem), SystemError{code});
         EXPECT_EQ(platform::ProblemOf(platform::CodeOf(problem)), problem);
     }
 }
@@ -110,15 +111,15 @@ bool OpenMissingFile() {
 
 TEST(Failures, ACallsFailureIsTheCodeItLeftBehind) {
     EXPECT_EQ(platform::FailureOf([] { return true; }), std::nullopt);
-    EXPECT_EQ(platform::FailureOf(OpenMissingFile), NoSuchFile);
+    EXPECT_EQ(platform::FailureOf(OpenMissingFile), SystemError{NoSuchFile});
 
     // A failure that left no code is given by a number, whatever an earlier call left.
     ASSERT_FALSE(OpenMissingFile());
-    const std::optional<int> code = platform::FailureOf([] { return false; });
+    const std::optional<SystemError> code = platform::FailureOf([] { return false; });
     ASSERT_TRUE(code.has_value());
-    EXPECT_NE(*code, 0);
+    EXPECT_NE(*code, SystemError{});
     EXPECT_EQ(platform::ProblemOf(*code), std::nullopt);
-    EXPECT_EQ(*code, WriteFault);
+    EXPECT_EQ(*code, SystemError{WriteFault});
 }
 
 }  // namespace

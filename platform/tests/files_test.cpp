@@ -25,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using orvane::platform::Place;
 using orvane::platform::Problem;
+using orvane::platform::SystemError;
 namespace platform = orvane::platform;
 
 // A folder of its own for each test, removed afterwards.
@@ -53,7 +54,7 @@ protected:
 
     // Opens `path` for writing as a program saving there would, and returns the error code it
     // fails with, or 0.
-    static int OpeningForWritingFails(const fs::path& path) {
+    static SystemError OpeningForWritingFails(const fs::path& path) {
 #if defined(_WIN32)
         const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                           FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -68,7 +69,7 @@ protected:
             ::close(fd);
         }
 #endif
-        return code;
+        return SystemError{code};
     }
 
     fs::path folder_;
@@ -102,23 +103,23 @@ TEST_F(Files, TellsFilesFoldersDevicesAndNothingApart) {
 // other codes are in failures_test.cpp). On Windows the numbers are its documented error codes:
 // 3 path not found, 5 access denied, 32 sharing violation.
 TEST_F(Files, RealFailuresGetTheirNames) {
-    const int missingFolder = OpeningForWritingFails(folder_ / "no" / "such" / "file.txt");
+    const SystemError missingFolder = OpeningForWritingFails(folder_ / "no" / "such" / "file.txt");
     EXPECT_EQ(platform::FolderError(), OpeningForWritingFails(folder_));
 #if defined(_WIN32)
-    EXPECT_EQ(missingFolder, 3);
+    EXPECT_EQ(missingFolder, SystemError{3});
     EXPECT_EQ(platform::ProblemOf(missingFolder), Problem::InvalidFilename);
-    EXPECT_EQ(platform::FolderError(), 5);
+    EXPECT_EQ(platform::FolderError(), SystemError{5});
 
     // Another program holds the file open and shares nothing.
     const fs::path held = Write("held.txt", "old");
     const HANDLE holder = CreateFileW(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
-    EXPECT_EQ(OpeningForWritingFails(held), 32);
+    EXPECT_EQ(OpeningForWritingFails(held), SystemError{32});
     CloseHandle(holder);
 #else
     EXPECT_EQ(platform::ProblemOf(missingFolder), Problem::FileNotFound);
-    EXPECT_EQ(platform::FolderError(), EISDIR);
+    EXPECT_EQ(platform::FolderError(), SystemError{EISDIR});
 #endif
 }
 
@@ -126,7 +127,7 @@ TEST_F(Files, WritesIntoADeviceAndNeverCreatesAFile) {
     EXPECT_EQ(platform::WriteIntoDevice(NullDevice, std::string(100'000, 'x')), std::nullopt);
 
     const fs::path missing = folder_ / "device.txt";
-    const std::optional<int> code = platform::WriteIntoDevice(missing, "text");
+    const std::optional<SystemError> code = platform::WriteIntoDevice(missing, "text");
     ASSERT_TRUE(code.has_value());
     EXPECT_EQ(platform::ProblemOf(*code), Problem::FileNotFound);
     EXPECT_FALSE(fs::exists(missing));
@@ -136,7 +137,7 @@ TEST_F(Files, WritesIntoADeviceAndNeverCreatesAFile) {
     // (ENXIO) instead of waiting.
     const fs::path pipe = folder_ / "pipe";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_EQ(platform::WriteIntoDevice(pipe, "text"), ENXIO);
+    EXPECT_EQ(platform::WriteIntoDevice(pipe, "text"), SystemError{ENXIO});
     const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reader, 0);
     EXPECT_EQ(platform::WriteIntoDevice(pipe, "text"), std::nullopt);

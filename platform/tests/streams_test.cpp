@@ -26,41 +26,44 @@
 namespace {
 
 namespace platform = orvane::platform;
-using platform::Transfer;
+using platform::Errno;
+using platform::SystemError;
+using Transfer = platform::Transfer<SystemError>;
 
 // What a write that takes nothing and names no failure fails with, in these scripts.
-constexpr int NothingWritten = 1000;
+constexpr SystemError NothingWritten{1000};
 
 struct ScriptedWrites {
     const char* name;
     std::vector<Transfer> answers;  // of each write in turn
-    std::optional<int> failure;
+    std::optional<SystemError> failure;
     std::vector<std::string> handed;  // to each write in turn
 };
 
 #if defined(_WIN32)
 // Nothing is interrupted on Windows, where 4 is a failure of its own (too many open files).
-const ScriptedWrites Interruption = {"no interruption", {{0, 4}}, 4, {"0123456789"}};
+const ScriptedWrites Interruption = {
+    "no interruption", {{0, SystemError{4}}}, SystemError{4}, {"0123456789"}};
 #else
 const ScriptedWrites Interruption = {"interrupted before writing anything",
-                                     {{0, EINTR}, {4, 0}, {0, EINTR}, {6, 0}},
+                                     {{0, SystemError{EINTR}}, {4}, {0, SystemError{EINTR}}, {6}},
                                      std::nullopt,
                                      {"0123456789", "0123456789", "456789", "456789"}};
 #endif
 
 TEST(Streams, TheWriteLoopGoesOnUntilAllIsWrittenOrAWriteFails) {
     const ScriptedWrites cases[] = {
-        {"short writes", {{3, 0}, {3, 0}, {4, 0}}, std::nullopt, {"0123456789", "3456789", "6789"}},
-        {"a failure midway", {{4, 0}, {0, 28}}, 28, {"0123456789", "456789"}},
-        {"a write that takes nothing",
-         {{2, 0}, {0, 0}},
-         NothingWritten,
-         {"0123456789", "23456789"}},
+        {"short writes", {{3}, {3}, {4}}, std::nullopt, {"0123456789", "3456789", "6789"}},
+        {"a failure midway",
+         {{4}, {0, SystemError{28}}},
+         SystemError{28},
+         {"0123456789", "456789"}},
+        {"a write that takes nothing", {{2}, {0}}, NothingWritten, {"0123456789", "23456789"}},
         Interruption,
     };
     for (const ScriptedWrites& script : cases) {
         std::vector<std::string> handed;
-        const std::optional<int> failure = platform::WriteAll(
+        const std::optional<SystemError> failure = platform::WriteAll(
             "0123456789",
             [&](std::string_view rest) {
                 handed.emplace_back(rest);
@@ -146,8 +149,9 @@ TEST(Streams, APipeCarriesEveryByte) {
 #if !defined(_WIN32)
             Interruptions::Interrupt(writer);
 #endif
-            const Transfer read = platform::ReadSome(pipe.read, buffer, sizeof buffer);
-            EXPECT_EQ(read.error, 0);
+            const platform::Transfer<Errno> read =
+                platform::ReadSome(pipe.read, buffer, sizeof buffer);
+            EXPECT_EQ(read.error, Errno{});
             if (read.count == 0) {
                 return;
             }
@@ -176,9 +180,9 @@ TEST(Streams, AnInterruptedReadWaitsOn) {
         EXPECT_EQ(platform::WriteAll(pipe.write, "late"), std::nullopt);
     });
     char buffer[16];
-    const Transfer read = platform::ReadSome(pipe.read, buffer, sizeof buffer);
+    const platform::Transfer<Errno> read = platform::ReadSome(pipe.read, buffer, sizeof buffer);
     writer.join();
-    EXPECT_EQ(read.error, 0);
+    EXPECT_EQ(read.error, Errno{});
     EXPECT_EQ(std::string_view(buffer, read.count), "late");
     EXPECT_EQ(Interruptions::caught - caughtBefore, 5);
 }
@@ -189,11 +193,11 @@ TEST(Streams, AnInterruptedReadWaitsOn) {
 TEST(Streams, FailuresAreTheirCodes) {
     Pipe pipe;
     char buffer[16];
-    EXPECT_EQ(platform::ReadSome(pipe.write, buffer, sizeof buffer).error, EBADF);
+    EXPECT_EQ(platform::ReadSome(pipe.write, buffer, sizeof buffer).error, Errno{EBADF});
 #if !defined(_WIN32)
     platform::PrepareStandardStreams();
     Pipe::Close(pipe.read);
-    EXPECT_EQ(platform::WriteAll(pipe.write, "text"), EPIPE);
+    EXPECT_EQ(platform::WriteAll(pipe.write, "text"), Errno{EPIPE});
 #endif
 }
 

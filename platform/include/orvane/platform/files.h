@@ -15,11 +15,12 @@ enum class Place { Nothing, File, Folder, Device };
 Place PlaceAt(const std::filesystem::path& path);
 
 // The code for a folder chosen as the file: what opening it for writing reports.
-ErrorCode FolderError();
+SystemError FolderError();
 
 // Writes `bytes` into an existing device, which is never replaced, emptied or created. A named
 // pipe that nobody reads fails at once instead of waiting for a reader. Answers the code of a
 // failure.
-std::optional<ErrorCode> WriteIntoDevice(const std::filesystem::path& path, std::string_view bytes);
+std::optional<SystemError> WriteIntoDevice(const std::filesystem::path& path,
+                                           std::string_view bytes);
 
 }  // namespace orvane::platform

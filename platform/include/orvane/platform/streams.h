@@ -28,27 +28,33 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv);
 int StandardInput();
 int StandardOutput();
 
-// How one read or write went: how many bytes it moved, or the system's code for its failure.
+// How one read or write went: how many bytes it moved, or the code of its failure: an Errno
+// from the calls on descriptors, a SystemError from the system's own calls.
+template <class Code>
 struct Transfer {
     std::size_t count = 0;
-    ErrorCode error = 0;  // 0 when it succeeded
+    Code error{};  // 0 when it succeeded
 };
 
 // Reads up to `size` (at least 1) bytes of the open file `descriptor` into `buffer`: what is at
 // hand, waiting only while nothing is; a count of 0 at its end.
-Transfer ReadSome(int descriptor, char* buffer, std::size_t size);
+Transfer<Errno> ReadSome(int descriptor, char* buffer, std::size_t size);
 
 // Writes all of `bytes` to the open file `descriptor`: nothing, or the code of the failure.
-std::optional<ErrorCode> WriteAll(int descriptor, std::string_view bytes);
+std::optional<Errno> WriteAll(int descriptor, std::string_view bytes);
 
 // The one loop under every write of whole texts, the one above among them: hands `writeSome` what
 // is left of `bytes` until all of it is written. `writeSome` writes a first part of what it is
 // given and answers how many bytes, or the code of its failure. A short write is followed by one
 // of the rest, as is a write that a signal interrupted before it wrote anything (EINTR; on
 // Windows nothing is interrupted so). A write that takes nothing without naming a failure fails
-// with `nothingWritten`. Answers nothing when all was written, else the code of the failure.
-std::optional<ErrorCode> WriteAll(std::string_view bytes,
-                                  const std::function<Transfer(std::string_view)>& writeSome,
-                                  ErrorCode nothingWritten);
+// with `nothingWritten`. Answers nothing when all was written, else the code of the failure, of
+// the kind that `writeSome` answers.
+std::optional<Errno> WriteAll(std::string_view bytes,
+                              const std::function<Transfer<Errno>(std::string_view)>& writeSome,
+                              Errno nothingWritten);
+std::optional<SystemError> WriteAll(
+    std::string_view bytes, const std::function<Transfer<SystemError>(std::string_view)>& writeSome,
+    SystemError nothingWritten);
 
 }  // namespace orvane::platform
