@@ -1,14 +1,14 @@
 #include "orvane/letter_table.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "orvane/bounds.h"
 #include "orvane/conversion.h"
 
 namespace orvane {
 
 int LetterValue(std::size_t system, char letter) {
-    assert(system < LetterSystems.size());
+    CheckBound(system < LetterSystems.size(), "a letter system is a position in LetterSystems");
     if (letter < 'A' || letter > 'Z') {
         return 0;
     }
@@ -30,7 +30,7 @@ void LetterTable::FillLetters() {
 }
 
 void LetterTable::Apply(std::size_t system) {
-    assert(system < LetterSystems.size());
+    CheckBound(system < LetterSystems.size(), "a letter system is a position in LetterSystems");
     const std::string_view values = LetterSystems[system].values;
     for (int row = 1; row < RowCount; ++row) {
         const std::string& letter = Cell(0, row);

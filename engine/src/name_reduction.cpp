@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "orvane/bounds.h"
 #include "orvane/digit_sum.h"
 
 namespace orvane {
@@ -95,6 +96,9 @@ private:
 // it goes out of scope: appending to the string itself would check its capacity and store its
 // new length at every character. The text's earlier characters are overwritten, not cleared
 // first, so that a calculation that follows another of a similar name fills no memory twice.
+// Each run of writes goes into room that real code made (MakeRoom) or checked (RoomFor) just
+// before, in every build; the writes themselves only assert that they stay in it, so that a
+// character costs no more than its store.
 class TextOut {
 public:
     TextOut(std::string& text, std::size_t room) : text_(text) {
@@ -117,28 +121,33 @@ public:
         }
     }
 
+    // Where the next `count` characters go, in room made ahead: checked, for the writes that
+    // follow, through this pointer and Put.
+    char* RoomFor(std::size_t count) const {
+        CheckBound(HasRoom(count), "a name result is written into the room made for it");
+        return at_;
+    }
+    // Where the writes through that pointer stopped.
+    void MoveTo(char* at) {
+        assert(at >= at_ && at <= end_);
+        at_ = at;
+    }
+
     // Writing, into room already made.
     void Put(char c) {
-        assert(at_ < end_);
+        assert(HasRoom(1));
         *at_++ = c;
     }
     // Both characters are written and the first `count` (1 or 2) kept, without a branch on it.
     void PutUpToTwo(const std::array<char, 2>& chars, std::size_t count) {
-        assert(count <= 2 && end_ - at_ >= 2);
+        assert(count <= 2 && HasRoom(2));
         at_[0] = chars[0];
         at_[1] = chars[1];
         at_ += count;
     }
     void Put(const char* chars, std::size_t count) {
-        assert(count <= static_cast<std::size_t>(end_ - at_));
+        assert(HasRoom(count));
         at_ = std::copy(chars, chars + count, at_);
-    }
-    // For a loop that writes through a pointer of its own: where the next character goes, and
-    // where the loop stopped writing.
-    char* At() const { return at_; }
-    void MoveTo(char* at) {
-        assert(at >= at_ && at <= end_);
-        at_ = at;
     }
 
     std::string_view Written() const {
@@ -146,6 +155,8 @@ public:
     }
 
 private:
+    bool HasRoom(std::size_t count) const { return count <= static_cast<std::size_t>(end_ - at_); }
+
     std::string& text_;
     char* at_;
     char* end_;
@@ -196,8 +207,9 @@ std::optional<ConversionError> CalculateFirstLevelNumbersForName(std::string_vie
     for (;;) {
         // Letters worth one digit, up to any other byte that does something or the end of the
         // name. The loop calls nothing and writes nothing but the text, so that the compiler can
-        // keep its state in registers.
-        char* out = one.At();
+        // keep its state in registers. It writes one character a byte at most, and the end of
+        // the word one more.
+        char* out = one.RoomFor(static_cast<std::size_t>(nameEnd - at) + 1);
         std::uint32_t sum = 0;
         for (; at != nameEnd; ++at) {
             const NameByte& byte = bytes[static_cast<unsigned char>(*at)];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "orvane/bounds.h"
 #include "orvane/letter_table.h"
 
 namespace orvane {
@@ -136,7 +137,9 @@ InclusionChart CalculateInclusionChart(const NameWords& words, std::size_t syste
     InclusionChart chart;
     for (const char c : words.letters) {
         if (c != ' ') {
-            ++chart.counts[static_cast<std::size_t>(LetterValue(system, c) - 1)];
+            const int value = LetterValue(system, c);
+            CheckBound(value >= 1 && value <= 9, "the words' letters are A to Z, worth 1 to 9");
+            ++chart.counts[static_cast<std::size_t>(value - 1)];
         }
     }
     return chart;

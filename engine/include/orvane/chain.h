@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+
+#include "orvane/bounds.h"
 
 namespace orvane {
 
@@ -37,12 +38,18 @@ public:
     }
 
     void push_back(std::int64_t n) {
-        assert(size_ < Capacity);
+        CheckBound(size_ < Capacity, "a chain holds four numbers at most");
         numbers_[size_++] = n;
     }
     std::size_t size() const { return size_; }
-    std::int64_t operator[](std::size_t i) const { return numbers_[i]; }
-    std::int64_t back() const { return numbers_[size_ - 1]; }
+    std::int64_t operator[](std::size_t i) const {
+        CheckBound(i < size_, "a number of a chain is one it holds");
+        return numbers_[i];
+    }
+    std::int64_t back() const {
+        CheckBound(size_ > 0, "the last number of a chain that holds one");
+        return numbers_[size_ - 1];
+    }
     const_iterator begin() const { return numbers_.data(); }
     const_iterator end() const { return numbers_.data() + size_; }
 

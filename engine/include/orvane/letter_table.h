@@ -2,11 +2,11 @@
 #pragma once
 
 #include <array>
-#include <cassert>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "orvane/bounds.h"
 #include "orvane/letter_systems.h"
 
 namespace orvane {
@@ -46,7 +46,7 @@ public:
     // All 54 cells start empty.
     LetterTable() { PrepareNameBytes(); }
 
-    // Column 0 to 1, row 0 to 26; other addresses are a programming error (checked by assert).
+    // Column 0 to 1, row 0 to 26; any other address stops the program (CheckBound).
     const std::string& Cell(int column, int row) const {
         return cells_[static_cast<std::size_t>(Index(column, row))];
     }
@@ -69,7 +69,8 @@ public:
 
 private:
     static int Index(int column, int row) {
-        assert(column >= 0 && column < ColumnCount && row >= 0 && row < RowCount);
+        CheckBound(column >= 0 && column < ColumnCount && row >= 0 && row < RowCount,
+                   "a cell of the letter table is one of its 2 columns and 27 rows");
         return row * ColumnCount + column;
     }
     std::string& CellToWrite(int column, int row) {
