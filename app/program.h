@@ -1,8 +1,8 @@
 // Orvane: the program's two windows, created in their order.
 #pragma once
 
-#include "about_window.h"
-#include "main_window.h"
+#include "about/about_window.h"
+#include "main/main_window.h"
 
 // The main window first, then the About window, created hidden and owned by the main window;
 // "About Orvane" shows the one About window. Both live as long as the program.

@@ -31,8 +31,8 @@
 #include <functional>
 #include <vector>
 
-#include "main_window.h"
-#include "save_file.h"
+#include "main/main_window.h"
+#include "shared/save_file.h"
 #include "window_bench.h"
 #include "x_input.h"
 

@@ -1,10 +1,10 @@
-#include "about_window.h"
+#include "about/about_window.h"
 
-#include "commands.h"
-#include "fixed_colours.h"
-#include "fixed_frame.h"
-#include "fonts.h"
 #include "orvane/version.h"
+#include "shared/commands.h"
+#include "shared/fixed_colours.h"
+#include "shared/fixed_frame.h"
+#include "shared/fonts.h"
 #include "ui_about_window.h"
 
 TfAbout::TfAbout(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::TfAbout>()) {

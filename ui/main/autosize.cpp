@@ -1,4 +1,4 @@
-#include "autosize.h"
+#include "main/autosize.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "letter_table_model.h"
+#include "main/letter_table_model.h"
 
 namespace orvane::ui {
 

@@ -1,4 +1,4 @@
-#include "link_label.h"
+#include "main/link_label.h"
 
 #include <QMouseEvent>
 

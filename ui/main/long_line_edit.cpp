@@ -1,4 +1,4 @@
-#include "long_line_edit.h"
+#include "main/long_line_edit.h"
 
 #include <QDropEvent>
 #include <QFocusEvent>

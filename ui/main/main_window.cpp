@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "main/main_window.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -10,23 +10,23 @@
 #include <array>
 #include <limits>
 
-#include "autosize.h"
-#include "command_keys.h"
-#include "commands.h"
-#include "engine_text.h"
-#include "fixed_colours.h"
-#include "fixed_frame.h"
-#include "focus_watcher.h"
-#include "fonts.h"
-#include "key_filter.h"
-#include "letter_table_model.h"
-#include "name_field.h"
+#include "main/autosize.h"
+#include "main/command_keys.h"
+#include "main/focus_watcher.h"
+#include "main/key_filter.h"
+#include "main/letter_table_model.h"
+#include "main/name_field.h"
+#include "main/page_control_style.h"
 #include "orvane/birthdate.h"
 #include "orvane/capitals.h"
 #include "orvane/letter_table.h"
-#include "page_control_style.h"
-#include "profile_window.h"
-#include "save_file.h"
+#include "profile/profile_window.h"
+#include "shared/commands.h"
+#include "shared/engine_text.h"
+#include "shared/fixed_colours.h"
+#include "shared/fixed_frame.h"
+#include "shared/fonts.h"
+#include "shared/save_file.h"
 #include "ui_main_window.h"
 
 namespace orvane::ui {

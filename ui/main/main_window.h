@@ -9,11 +9,11 @@
 #include <memory>
 #include <optional>
 
-#include "birthdate_example.h"
-#include "error_report.h"
 #include "orvane/core_numbers.h"
 #include "orvane/letter_table.h"
 #include "orvane/name_reduction.h"
+#include "shared/birthdate_example.h"
+#include "shared/error_report.h"
 
 class QButtonGroup;
 class QLineEdit;

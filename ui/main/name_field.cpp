@@ -1,4 +1,4 @@
-#include "name_field.h"
+#include "main/name_field.h"
 
 #include "orvane/capitals.h"
 

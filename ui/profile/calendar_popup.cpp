@@ -1,4 +1,4 @@
-#include "calendar_popup.h"
+#include "profile/calendar_popup.h"
 
 #include <QCalendarWidget>
 #include <QScreen>

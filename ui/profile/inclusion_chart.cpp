@@ -1,4 +1,4 @@
-#include "inclusion_chart.h"
+#include "profile/inclusion_chart.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,11 +1,11 @@
-#include "profile_reading.h"
+#include "profile/profile_reading.h"
 
 #include <QStringList>
 
-#include "engine_text.h"
-#include "name_field.h"
+#include "main/name_field.h"
 #include "orvane/letter_systems.h"
 #include "orvane/meanings.h"
+#include "shared/engine_text.h"
 
 namespace orvane::ui {
 

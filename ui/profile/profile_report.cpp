@@ -1,4 +1,4 @@
-#include "profile_report.h"
+#include "profile/profile_report.h"
 
 #include <QBuffer>
 #include <QFontDatabase>
@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-#include "inclusion_chart.h"
 #include "orvane/version.h"
+#include "profile/inclusion_chart.h"
 
 namespace orvane::ui {
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-#include "profile_reading.h"
+#include "profile/profile_reading.h"
 
 class QPainter;
 class QPrinter;

@@ -1,4 +1,4 @@
-#include "profile_window.h"
+#include "profile/profile_window.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -21,15 +21,15 @@
 #include <algorithm>
 #include <array>
 
-#include "calendar_popup.h"
-#include "engine_text.h"
-#include "error_report.h"
 #include "orvane/letter_systems.h"
 #include "orvane/meanings.h"
-#include "profile_report.h"
-#include "save_file.h"
+#include "profile/calendar_popup.h"
+#include "profile/profile_report.h"
+#include "profile/wrapped_label.h"
+#include "shared/engine_text.h"
+#include "shared/error_report.h"
+#include "shared/save_file.h"
 #include "ui_profile_window.h"
-#include "wrapped_label.h"
 
 namespace orvane::ui {
 

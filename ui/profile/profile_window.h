@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
-#include "main_window.h"
+#include "main/main_window.h"
 #include "orvane/core_numbers.h"
-#include "profile_reading.h"
+#include "profile/profile_reading.h"
 
 class QDate;
 class QLabel;

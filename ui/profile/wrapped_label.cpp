@@ -1,4 +1,4 @@
-#include "wrapped_label.h"
+#include "profile/wrapped_label.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "birthdate_example.h"
+#include "shared/birthdate_example.h"
 
 namespace orvane::ui {
 

@@ -1,4 +1,4 @@
-#include "error_report.h"
+#include "shared/error_report.h"
 
 #include <QMessageBox>
 

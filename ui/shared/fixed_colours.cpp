@@ -1,4 +1,4 @@
-#include "fixed_colours.h"
+#include "shared/fixed_colours.h"
 
 #include <QColor>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "fixed_frame.h"
+#include "shared/fixed_frame.h"
 
 #include <QPoint>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "shared/fonts.h"
 
 #include <QFile>
 #include <QFont>

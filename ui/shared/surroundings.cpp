@@ -4,8 +4,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "main_window.h"
-#include "profile_report.h"
+#include "main/main_window.h"
+#include "profile/profile_report.h"
 
 namespace orvane::ui {
 

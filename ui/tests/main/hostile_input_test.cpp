@@ -10,7 +10,7 @@
 #include <QTableView>
 
 #include "gui_test.h"
-#include "main_window.h"
+#include "main/main_window.h"
 #include "reference_name.h"
 
 namespace {

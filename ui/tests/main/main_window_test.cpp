@@ -23,7 +23,7 @@
 
 #include "contrast.h"
 #include "gui_test.h"
-#include "main_window.h"
+#include "main/main_window.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "gui_test.h"
-#include "main_window.h"
+#include "main/main_window.h"
 
 namespace {
 

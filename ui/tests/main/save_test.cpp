@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "gui_test.h"
-#include "main_window.h"
+#include "main/main_window.h"
 
 #if defined(Q_OS_WIN)
 #define NOMINMAX

@@ -13,8 +13,8 @@
 #include "gui_test.h"
 #include "orvane/letter_systems.h"
 #include "orvane/version.h"
-#include "profile_reading.h"
-#include "profile_report.h"
+#include "profile/profile_reading.h"
+#include "profile/profile_report.h"
 
 Q_DECLARE_METATYPE(std::optional<orvane::Date>)
 Q_DECLARE_METATYPE(orvane::NameRules)

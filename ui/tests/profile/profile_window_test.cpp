@@ -27,10 +27,10 @@
 
 #include "contrast.h"
 #include "gui_test.h"
-#include "inclusion_chart.h"
-#include "main_window.h"
-#include "profile_reading.h"
-#include "profile_window.h"
+#include "main/main_window.h"
+#include "profile/inclusion_chart.h"
+#include "profile/profile_reading.h"
+#include "profile/profile_window.h"
 
 using orvane::ui::ProfileWindow;
 
