@@ -14,6 +14,10 @@ CalendarPopup::CalendarPopup(QWidget* owner, const QString& name, Picked picked)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(calendar_);
     calendar_->setAccessibleName(name);
+    // No date typed into the calendar itself (the field beside it takes typed dates): Qt's
+    // entry, begun by a printable key, is ended only by a timer 1.5 s later, and its validator
+    // leaks when the window goes first.
+    calendar_->setDateEditEnabled(false);
     connect(calendar_, &QCalendarWidget::activated, this, &CalendarPopup::Pick);
     connect(calendar_, &QCalendarWidget::clicked, this, &CalendarPopup::Pick);
 }

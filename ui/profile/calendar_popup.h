@@ -10,7 +10,8 @@ class QCalendarWidget;
 namespace orvane::ui {
 
 // Hidden until opened. A click on a day, or Enter, picks its date and closes the popup; Esc or a
-// click elsewhere closes it with nothing picked.
+// click elsewhere closes it with nothing picked. The arrows move the day; typed digits do
+// nothing here.
 class CalendarPopup : public QFrame {
 public:
     using Picked = std::function<void(const QDate& date)>;
