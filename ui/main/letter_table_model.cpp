@@ -1,5 +1,7 @@
 #include "main/letter_table_model.h"
 
+#include "shared/engine_text.h"
+
 namespace orvane::ui {
 
 LetterTableModel::LetterTableModel(const LetterTable& table, QObject* parent)
@@ -17,8 +19,7 @@ QVariant LetterTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
         return {};
     }
-    const std::string& cell = table_.Cell(index.column(), index.row());
-    return QString::fromLatin1(cell.data(), static_cast<qsizetype>(cell.size()));
+    return FromEngine(table_.Cell(index.column(), index.row()));
 }
 
 Qt::ItemFlags LetterTableModel::flags(const QModelIndex& index) const {

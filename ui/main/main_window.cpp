@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QMenu>
 #include <QRadioButton>
 #include <QUrl>
@@ -20,7 +19,6 @@
 #include "orvane/birthdate.h"
 #include "orvane/capitals.h"
 #include "orvane/letter_table.h"
-#include "profile/profile_window.h"
 #include "shared/commands.h"
 #include "shared/engine_text.h"
 #include "shared/fixed_colours.h"
@@ -28,24 +26,6 @@
 #include "shared/fonts.h"
 #include "shared/save_file.h"
 #include "ui_main_window.h"
-
-namespace orvane::ui {
-
-std::optional<QString> RunSaveDialog(QWidget* parent, const QString& lastName) {
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    if (!lastName.isEmpty()) {
-        dialog.selectFile(lastName);
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
-    }
-    return dialog.selectedFiles().constFirst();
-}
-
-}  // namespace orvane::ui
 
 // The characters that the name field and the birthdate field take from the keyboard, over the
 // 256 single-byte codes.
@@ -80,10 +60,6 @@ namespace {
 
 const QColor FocusColour(255, 255, 217);  // pale yellow
 const QColor ExitColour(255, 255, 255);   // white
-
-QString Latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -222,36 +198,42 @@ void TfMain::ClearNameResults() {
 
 void TfMain::RGSystemClick() {
     ClearNameResults();
-    table_.Apply(static_cast<std::size_t>(systems_->checkedId()));
+    table_.Apply(System());
     tableModel_->Refresh();
     CalculateFirstLevelNumbersForName();
-    UpdateProfile();
+    SubjectChange();
 }
 
 void TfMain::EditNameChange() {
     ClearNameResults();
     CalculateFirstLevelNumbersForName();
-    UpdateProfile();
+    SubjectChange();
 }
 
-void TfMain::UpdateProfile() {
-    if (profile_ != nullptr) {
-        profile_->SetSubject(ui->EditName->text(), static_cast<std::size_t>(systems_->checkedId()));
-    }
+QString TfMain::SubjectName() const {
+    const QString text = ui->EditName->text();
+    return text == NamePlaceholder ? QString() : text;
+}
+
+std::size_t TfMain::System() const {
+    return static_cast<std::size_t>(systems_->checkedId());
+}
+
+void TfMain::SubjectChange() {
+    emit subjectChanged(SubjectName(), System());
 }
 
 void TfMain::CalculateFirstLevelNumbersForName() {
     // The engine works on bytes: every character outside ASCII becomes bytes above 127, which
     // match no letter and add nothing, as the character itself would.
-    const QByteArray name = ui->EditName->text().toUtf8();
-    const auto error =
-        orvane::CalculateFirstLevelNumbersForName(ForEngine(name), table_, nameResults_);
+    const auto error = orvane::CalculateFirstLevelNumbersForName(ForEngine(ui->EditName->text()),
+                                                                 table_, nameResults_);
     const auto edits = NameResultEdits();
     for (std::size_t i = 0; i < edits.size(); ++i) {
-        edits[i]->setText(Latin1(nameResults_.*orvane::NameResultFields[i].text));
+        edits[i]->setText(FromEngine(nameResults_.*orvane::NameResultFields[i].text));
     }
     if (error) {
-        ReportError(QString::fromStdString(error->Message()));
+        ReportError(FromEngine(error->Message()));
     }
 }
 
@@ -309,12 +291,11 @@ void TfMain::ShowRow(const QString& primary, const QString& secondary, const QSt
 }
 
 void TfMain::CalculateBirthdate() {
-    const QByteArray bytes = ui->Edit1->text().toUtf8();
-    const auto result = orvane::ReduceBirthdate(ForEngine(bytes));
+    const auto result = orvane::ReduceBirthdate(ForEngine(ui->Edit1->text()));
     if (!result) {
         // No number of an earlier text stays on show: the row is empty until the next change.
         ShowRow(QString(), QString(), QString(), false);
-        ReportError(QString::fromStdString(result.error().error.Message()));
+        ReportError(FromEngine(result.error().error.Message()));
         return;
     }
     const orvane::BirthdateResults& r = result.value();
@@ -324,9 +305,7 @@ void TfMain::CalculateBirthdate() {
 
 void TfMain::Edit1Edited() {
     birthdateEdited_ = true;
-    if (profile_ != nullptr) {
-        profile_->FollowBirthdate(ui->Edit1->text(), TypedBirthdate());
-    }
+    emit birthdateEdited(ui->Edit1->text(), TypedBirthdate());
 }
 
 std::optional<orvane::Date> TfMain::TypedBirthdate() const {
@@ -338,8 +317,7 @@ std::optional<orvane::Date> TfMain::TypedBirthdate() const {
     if (text.size() > static_cast<qsizetype>(orvane::MostDateDigits)) {
         return std::nullopt;
     }
-    const QByteArray digits = text.toLatin1();
-    const std::vector<orvane::Date> dates = orvane::DatesOfDigits(ForEngine(digits));
+    const std::vector<orvane::Date> dates = orvane::DatesOfDigits(ForEngine(text));
     if (dates.size() != 1) {
         return std::nullopt;
     }
@@ -365,14 +343,7 @@ void TfMain::AboutOrvane1Click() {
 }
 
 void TfMain::NumerologyProfile1Click() {
-    if (profile_ == nullptr) {
-        profile_ = new ProfileWindow(surroundings_, this);
-        if (const auto date = TypedBirthdate()) {
-            profile_->SetDate(*date);
-        }
-    }
-    UpdateProfile();
-    profile_->Present();
+    emit profileRequested();
 }
 
 void TfMain::SaveInterpretationClick() {

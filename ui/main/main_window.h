@@ -1,19 +1,17 @@
 // Orvane: the main window.
 #pragma once
 
-#include <QPrinter>
 #include <QString>
 #include <QWidget>
 #include <array>
-#include <functional>
+#include <cstddef>
 #include <memory>
 #include <optional>
 
 #include "orvane/core_numbers.h"
 #include "orvane/letter_table.h"
 #include "orvane/name_reduction.h"
-#include "shared/birthdate_example.h"
-#include "shared/error_report.h"
+#include "shared/surroundings.h"
 
 class QButtonGroup;
 class QLineEdit;
@@ -24,43 +22,7 @@ class TfMain;
 }
 
 namespace orvane::ui {
-
 class LetterTableModel;
-class ProfileWindow;
-
-// Asks the user for the file to save to, offering `lastName` first; nothing when cancelled.
-using SaveFileChooser =
-    std::function<std::optional<QString>(QWidget* parent, const QString& lastName)>;
-
-// The real chooser: a save-file dialog with no filter and no default suffix that asks no
-// question about replacing a file.
-std::optional<QString> RunSaveDialog(QWidget* parent, const QString& lastName);
-
-// Asks the user for the PDF file to keep a profile in, offering `suggested` (a whole path) first;
-// nothing when cancelled.
-using PdfFileChooser =
-    std::function<std::optional<QString>(QWidget* parent, const QString& suggested)>;
-
-// The real chooser (profile_dialogs.cpp): a save-file dialog for PDF files that adds the suffix
-// the user leaves out and asks before replacing a file.
-std::optional<QString> RunPdfDialog(QWidget* parent, const QString& suggested);
-
-// Asks the user for the printer to print on, set up as the user chose; nothing when cancelled.
-using PrinterChooser = std::function<std::unique_ptr<QPrinter>(QWidget* parent)>;
-
-// The real chooser (profile_dialogs.cpp): the print dialog.
-std::unique_ptr<QPrinter> RunPrintDialog(QWidget* parent);
-
-// What the main window takes from outside itself. The program uses the defaults; tests pass
-// their own date and locale, and stand-ins for the dialogs.
-struct Surroundings {
-    Today today = SystemToday();
-    SaveFileChooser chooseSaveFile = RunSaveDialog;
-    PdfFileChooser choosePdfFile = RunPdfDialog;
-    PrinterChooser choosePrinter = RunPrintDialog;
-    ErrorReporter reportError = ShowErrorBox;
-};
-
 }  // namespace orvane::ui
 
 class TfMain : public QWidget {
@@ -70,9 +32,25 @@ public:
     explicit TfMain(orvane::ui::Surroundings surroundings = {}, QWidget* parent = nullptr);
     ~TfMain() override;
 
+    // What the window was handed, which the windows it opens are handed too.
+    const orvane::ui::Surroundings& GivenSurroundings() const { return surroundings_; }
+    // The name to read: the name field's text, empty while the field shows the placeholder.
+    QString SubjectName() const;
+    // The letter system chosen, a position in LetterSystems.
+    std::size_t System() const;
+    // The date that the birthdate field's digits stand for, when the user typed them and they
+    // can be read as one date only.
+    std::optional<orvane::Date> TypedBirthdate() const;
+
 signals:
     // "About Orvane" was chosen; the program shows its About window.
     void aboutRequested();
+    // "Numerology Profile..." was chosen; the program shows the profile window.
+    void profileRequested();
+    // The name to read or the letter system changed (SubjectName, System).
+    void subjectChanged(const QString& name, std::size_t system);
+    // The user changed the birthdate field's digits, typed or pasted; `date` is TypedBirthdate.
+    void birthdateEdited(const QString& digits, const std::optional<orvane::Date>& date);
 
 private:
     // The start-up sequence: the grid's letters, the first system's values and the
@@ -94,9 +72,6 @@ private:
     void CalculateBirthdate();
     // A change the user made to the birthdate field, typed or pasted.
     void Edit1Edited();
-    // The date that the birthdate field's digits stand for, when the user typed them and they
-    // can be read as one date only.
-    std::optional<orvane::Date> TypedBirthdate() const;
 
     // Commands of PopupMenu1.
     void ViewInterpretation1Click();
@@ -113,8 +88,8 @@ private:
     void ClearNameResults();
     void ShowRow(const QString& primary, const QString& secondary, const QString& final,
                  bool finalShown);
-    // Gives the profile window, when there is one, the name and the letter system.
-    void UpdateProfile();
+    // Tells the windows that follow this one the name and the letter system.
+    void SubjectChange();
 
     std::unique_ptr<Ui::TfMain> ui;
     orvane::ui::Surroundings surroundings_;
@@ -125,6 +100,5 @@ private:
     QString saveFileName_;  // the last name accepted in the save dialog, offered again
     orvane::NameResults nameResults_;
     bool nameFieldEntered_ = false;
-    orvane::ui::ProfileWindow* profile_ = nullptr;  // made when first asked for
     bool birthdateEdited_ = false;  // by the user; today's date put there at start-up is not
 };

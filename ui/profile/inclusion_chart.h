@@ -26,7 +26,6 @@ public:
     explicit InclusionChartView(QWidget* parent = nullptr);
 
     void SetChart(const InclusionChart& chart);
-    const InclusionChart& Chart() const { return chart_; }
 
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }

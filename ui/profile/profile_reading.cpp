@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include "main/name_field.h"
 #include "orvane/letter_systems.h"
 #include "orvane/meanings.h"
 #include "shared/engine_text.h"
@@ -87,15 +86,14 @@ Reading MakeReading(const ReadingRequest& request) {
     reading.born = request.born;
     reading.rules = request.rules;
     const QString name = request.name.trimmed();
-    reading.hasName = !name.isEmpty() && request.name != NamePlaceholder;
+    reading.hasName = !name.isEmpty();
     if (!reading.hasName) {
         return reading;
     }
-    // The engine counts the letters A to Z; every character outside ASCII becomes bytes above
-    // 127, which it counts as nothing and lists among the ignored, whole.
-    const QByteArray bytes = request.name.toUtf8();
+    // The engine counts the letters A to Z; a character outside ASCII it counts as nothing and
+    // lists among the ignored, whole.
     Profile profile;
-    CalculateProfile(ForEngine(bytes), request.born, request.rules, profile);
+    CalculateProfile(ForEngine(request.name), request.born, request.rules, profile);
     reading.name = Shown(name);
     reading.ignored = Shown(FromEngine(profile.words.ignored));
     reading.numbers.reserve(CoreNumberFields.size());

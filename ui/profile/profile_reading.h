@@ -13,7 +13,7 @@ namespace orvane::ui {
 
 // Whose reading, by which rules.
 struct ReadingRequest {
-    QString name;  // the name field's text
+    QString name;  // as typed; empty (or spaces only) for none
     std::optional<Date> born;
     NameRules rules;
     // Without `born`, why the date numbers have none when a date was typed that is no date
@@ -35,7 +35,7 @@ struct ReadingNumber {
 };
 
 struct Reading {
-    bool hasName = false;  // false: no name, or the placeholder; there is nothing else to read
+    bool hasName = false;  // false: no name; there is nothing else to read
     QString name;          // as typed, cut to NameShownLimit characters and "…"
     QString ignored;       // what counts nothing, as in orvane-cli's Ignored line, cut the same way
     std::optional<Date> born;

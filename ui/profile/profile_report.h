@@ -27,6 +27,9 @@ void PaintReport(QPainter& painter, const QRectF& page, const Reading& reading);
 // PDF could not be made.
 QByteArray ReportPdf(const Reading& reading, const QPageSize& pageSize);
 
+// What is reported when ReportPdf could not make the PDF.
+inline const QString ReportFailedText = QStringLiteral("The report could not be made.");
+
 // What PrintReport reports when the printer could not be used.
 inline const QString PrinterFailedText = QStringLiteral("The printer could not be used.");
 

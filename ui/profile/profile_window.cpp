@@ -14,8 +14,8 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -24,6 +24,7 @@
 #include "orvane/letter_systems.h"
 #include "orvane/meanings.h"
 #include "profile/calendar_popup.h"
+#include "profile/placement.h"
 #include "profile/profile_report.h"
 #include "profile/wrapped_label.h"
 #include "shared/engine_text.h"
@@ -48,9 +49,6 @@ const QString NoValue = QStringLiteral("\u2014");
 // The characters of a text that is no date that its note quotes; the field takes a few more.
 constexpr qsizetype DateQuotedLimit = 40;
 
-// The characters of the name that a PDF file's suggested name takes.
-constexpr qsizetype FileNameNameLimit = 60;
-
 // Every meaning a number's value can have.
 const QStringList& AllMeanings() {
     static const QStringList meanings = [] {
@@ -67,56 +65,21 @@ QDate ToQDate(const Date& date) {
     return QDate(date.year, date.month, date.day);
 }
 
-// "JOHN SMITH - numerology profile.pdf": the start of the name, without the characters that
-// some system's file names may not hold.
-QString PdfFileName(const QString& name) {
-    QString start;
-    for (const QChar c : name.left(FileNameNameLimit)) {
-        const bool forbidden = c.unicode() < 32 || QStringView(u"/\\:*?\"<>|").contains(c);
-        start += forbidden ? QChar(u'_') : c;
-    }
-    if (!start.isEmpty() && start.back().isHighSurrogate()) {
-        start.chop(1);  // half of a character cut in two
-    }
-    start = start.trimmed();
-    const QString rest = QStringLiteral("numerology profile.pdf");
-    return start.isEmpty() ? rest : start + QStringLiteral(" - ") + rest;
-}
-
-QString DefaultPdfFolder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
-}
-
-// The longest run of characters without a space that a label's line may have to hold.
-constexpr qsizetype LongestRun = 32;
-
-// The text with a zero-width space (a place to break the line, which shows nothing) in each
-// longer run: a word-wrapped label breaks lines at spaces only, and a name of one long word
-// would otherwise make the window as wide as the word.
-QString Breakable(const QString& text) {
-    QString breakable;
-    qsizetype run = 0;
-    for (const QChar c : text) {
-        if (run == LongestRun && !c.isLowSurrogate()) {
-            breakable += u'\u200B';
-            run = 0;
-        }
-        breakable += c;
-        run = c.isSpace() ? 0 : run + 1;
-    }
-    return breakable;
-}
-
 // Shows `text` in `label`, or hides the label when there is none.
 void ShowText(QLabel* label, const QString& text) {
-    label->setText(Breakable(text));
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+}
+void ShowText(WrappedLabel* label, const QString& text) {
+    label->SetText(text);
     label->setVisible(!text.isEmpty());
 }
 
-// A label of a number's row, in the window's own font made bold when `bold`.
-QLabel* RowLabel(QWidget* parent, const QString& name, bool bold, bool wrap) {
-    QLabel* label = wrap ? new WrappedLabel(parent) : new QLabel(parent);
+// A label of a number's row (a QLabel or a WrappedLabel), in the window's own font made bold
+// when `bold`.
+template <class Label>
+Label* RowLabel(QWidget* parent, const QString& name, bool bold) {
+    auto* label = new Label(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -131,10 +94,7 @@ QLabel* RowLabel(QWidget* parent, const QString& name, bool bold, bool wrap) {
 }  // namespace
 
 ProfileWindow::ProfileWindow(const Surroundings& surroundings, QWidget* owner)
-    : QWidget(owner),
-      ui(std::make_unique<Ui::ProfileWindow>()),
-      surroundings_(surroundings),
-      pdfFolder_(DefaultPdfFolder()) {
+    : QWidget(owner), ui(std::make_unique<Ui::ProfileWindow>()), surroundings_(surroundings) {
     ui->setupUi(this);
     // A dialog to Qt, which tells the window manager that it belongs to its owner (on X11,
     // WM_TRANSIENT_FOR), yet modeless; it can be made larger to read more at once.
@@ -220,16 +180,16 @@ void ProfileWindow::MakeNumberRows() {
         auto* headingLines = new QVBoxLayout(heading);
         headingLines->setContentsMargins(0, 0, 0, 0);
         headingLines->setSpacing(2);
-        QLabel* caption = RowLabel(heading, key + QStringLiteral("Caption"), true, false);
+        QLabel* caption = RowLabel<QLabel>(heading, key + QStringLiteral("Caption"), true);
         caption->setText(FromEngine(field.caption));
         NumberRow row{};
-        row.marks = RowLabel(heading, key + QStringLiteral("Marks"), true, false);
+        row.marks = RowLabel<QLabel>(heading, key + QStringLiteral("Marks"), true);
         headingLines->addWidget(caption);
         headingLines->addWidget(row.marks);
         headingLines->addStretch();
         captionWidth = std::max({captionWidth, caption->sizeHint().width(),
                                  row.marks->fontMetrics().horizontalAdvance(WidestMarks)});
-        row.value = RowLabel(contents, key + QStringLiteral("Value"), true, false);
+        row.value = RowLabel<QLabel>(contents, key + QStringLiteral("Value"), true);
         row.value->setFont(valueFont);
         row.value->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         row.value->setAccessibleName(FromEngine(field.caption));
@@ -240,16 +200,15 @@ void ProfileWindow::MakeNumberRows() {
         auto* lines = new QVBoxLayout(details);
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(2);
-        row.working = RowLabel(details, key + QStringLiteral("Working"), false, true);
+        row.working = RowLabel<WrappedLabel>(details, key + QStringLiteral("Working"), false);
         // The arrows of a working may come from a fallback face with taller lines than the
         // window's (Wine's Tahoma has no arrow): a line with one keeps its room throughout.
-        static_cast<WrappedLabel*>(row.working)->KeepRoomFor({QStringLiteral("0 \u2192 0")});
-        row.meaningTitle = RowLabel(details, key + QStringLiteral("MeaningTitle"), true, false);
+        row.working->KeepRoomFor({QStringLiteral("0 \u2192 0")});
+        row.meaningTitle = RowLabel<QLabel>(details, key + QStringLiteral("MeaningTitle"), true);
         // The meaning, or the note that says why there is none. Whichever meaning it shows, it
         // keeps the room of the longest, so that the rows below stay put while the user types.
-        row.meaning = static_cast<WrappedLabel*>(
-            RowLabel(details, key + QStringLiteral("Meaning"), false, true));
-        for (QLabel* label : {row.working, static_cast<QLabel*>(row.meaningTitle),
+        row.meaning = RowLabel<WrappedLabel>(details, key + QStringLiteral("Meaning"), false);
+        for (QLabel* label : {static_cast<QLabel*>(row.working), row.meaningTitle,
                               static_cast<QLabel*>(row.meaning)}) {
             lines->addWidget(label);
         }
@@ -264,9 +223,9 @@ void ProfileWindow::MakeNumberRows() {
     // The karmic debts the numbers carry, under them all: they come and go as the user types,
     // and move nothing above them. (The reading's vertical scroll bar always shows, as the form
     // says: one that came and went with them would narrow the texts and move every row.)
-    debtsCaption_ = RowLabel(contents, QStringLiteral("DebtsCaption"), true, false);
+    debtsCaption_ = RowLabel<QLabel>(contents, QStringLiteral("DebtsCaption"), true);
     debtsCaption_->setText(QStringLiteral("Karmic debts"));
-    debts_ = RowLabel(contents, QStringLiteral("DebtsLabel"), false, true);
+    debts_ = RowLabel<WrappedLabel>(contents, QStringLiteral("DebtsLabel"), false);
     grid->addWidget(debtsCaption_, gridRow++, 0, 1, 3);
     grid->addWidget(debts_, gridRow++, 0, 1, 3);
 
@@ -286,26 +245,9 @@ void ProfileWindow::SetDate(const Date& date) {
 }
 
 void ProfileWindow::FollowBirthdate(const QString& digits, const std::optional<Date>& date) {
-    // Typed digit by digit, a date passes through readings of its first digits: "121" is
-    // 2 January 1 on the way to "12141984". A reading that the user typed on past, to a text
-    // that is no date or more than one, was not meant, and the date it replaced comes back.
-    const bool typedOn = following_ && digits.size() > followedDigits_.size() &&
-                         digits.startsWith(followedDigits_) &&
-                         ui->DateEdit->text() == followedDate_;
-    if (date) {
-        if (!typedOn) {
-            dateBeforeFollowing_ = ui->DateEdit->text();
-        }
-        SetDate(*date);
-        following_ = true;
-        followedDigits_ = digits;
-        followedDate_ = ui->DateEdit->text();
-        return;
+    if (const auto text = birthdate_.Follow(digits, date, ui->DateEdit->text())) {
+        ui->DateEdit->setText(*text);  // its change updates the reading
     }
-    if (typedOn) {
-        ui->DateEdit->setText(dateBeforeFollowing_);
-    }
-    following_ = false;
 }
 
 void ProfileWindow::Present() {
@@ -324,37 +266,14 @@ void ProfileWindow::Present() {
 
 void ProfileWindow::Place() {
     const QWidget* owner = parentWidget();
+    std::optional<WindowFrame> ownerFrame;
+    if (owner != nullptr) {
+        ownerFrame = WindowFrame{owner->geometry(), owner->frameGeometry()};
+    }
     const QRect room = (owner != nullptr ? owner->screen() : screen())->availableGeometry();
-    // The window manager's frame, not there before the first showing, is taken to be as wide
-    // as the owner's.
-    QMargins frameMargins;
-    if (owner != nullptr) {
-        const QRect inner = owner->geometry(), outer = owner->frameGeometry();
-        frameMargins = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                                outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    }
-    const QSize frameSize(frameMargins.left() + frameMargins.right(),
-                          frameMargins.top() + frameMargins.bottom());
-    resize(size().boundedTo(room.size() * 0.9 - frameSize));
-    // Beside its owner, whose name field stays in sight while the numbers follow it: to the
-    // right where the screen has room, else as far right (or left) as it goes.
-    QRect frame(QPoint(0, 0), size() + frameSize);
-    if (owner != nullptr) {
-        const QRect ownerFrame = owner->frameGeometry();
-        frame.moveLeft(ownerFrame.right() + 1);
-        frame.moveTop(ownerFrame.top());
-        if (frame.right() > room.right() && ownerFrame.left() - frame.width() >= room.left()) {
-            frame.moveRight(ownerFrame.left() - 1);
-        }
-    } else {
-        frame.moveCenter(room.center());
-    }
-    // On the screen; its top left corner first where it does not fit.
-    frame.moveLeft(
-        std::max(room.left(), std::min(frame.left(), room.left() + room.width() - frame.width())));
-    frame.moveTop(
-        std::max(room.top(), std::min(frame.top(), room.top() + room.height() - frame.height())));
-    move(frame.topLeft());  // a window's position is its frame's
+    const Placement placement = PlaceBeside(size(), minimumSize(), room, ownerFrame);
+    resize(placement.size);
+    move(placement.position);
 }
 
 void ProfileWindow::keyPressEvent(QKeyEvent* event) {
@@ -388,10 +307,9 @@ void ProfileWindow::Recalculate() {
     if (!dateText.isEmpty()) {
         request.born = TypedDate();
         if (!request.born) {
-            const QByteArray quoted =
-                (dateText.size() <= DateQuotedLimit ? dateText
-                                                    : dateText.left(DateQuotedLimit) + u'\u2026')
-                    .toUtf8();
+            const QString quoted = dateText.size() <= DateQuotedLimit
+                                       ? dateText
+                                       : dateText.left(DateQuotedLimit) + u'\u2026';
             request.bornError = FromEngine(DateErrorMessage(ForEngine(quoted)));
         }
     }
@@ -412,8 +330,8 @@ void ProfileWindow::ShowReading() {
     if (!hasName) {
         return;
     }
-    ui->NameLabel->setText(Breakable(reading_.name));
-    ui->IgnoredLabel->setText(Breakable(reading_.ignored));
+    ui->NameLabel->SetText(reading_.name);
+    ui->IgnoredLabel->SetText(reading_.ignored);
     QStringList debts;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const ReadingNumber& number = reading_.numbers[i];
@@ -437,7 +355,7 @@ void ProfileWindow::ShowReading() {
 }
 
 std::optional<Date> ProfileWindow::TypedDate() const {
-    return ParseDate(ForEngine(ui->DateEdit->text().trimmed().toUtf8()));
+    return ParseDate(ForEngine(ui->DateEdit->text().trimmed()));
 }
 
 void ProfileWindow::OpenCalendar() {
@@ -450,17 +368,25 @@ void ProfileWindow::CalendarPicked(const QDate& date) {
     ui->DateEdit->setFocus(Qt::PopupFocusReason);
 }
 
+QPageSize ProfileWindow::Paper() const {
+    return ReportPageSize(surroundings_.paperLocale);
+}
+
 void ProfileWindow::SavePdfClick() {
-    const QString suggested = QDir(pdfFolder_).filePath(PdfFileName(reading_.name));
+    if (dialogOpen_) {
+        return;
+    }
+    const QScopedValueRollback<bool> open(dialogOpen_, true);
+    const QString suggested = QDir(SaveFolder(pdfFolder_)).filePath(PdfFileName(reading_.name));
     const std::optional<QString> chosen = surroundings_.choosePdfFile(this, suggested);
     if (!chosen || chosen->isEmpty()) {
         return;
     }
     pdfFolder_ = QFileInfo(*chosen).absolutePath();
-    const QByteArray pdf = ReportPdf(reading_, ReportPageSize(QLocale::system()));
+    const QByteArray pdf = ReportPdf(reading_, Paper());
     if (pdf.isEmpty()) {
         // An empty file is no PDF, and would replace a good one.
-        surroundings_.reportError(ErrorReportText(QStringLiteral("The report could not be made")));
+        surroundings_.reportError(ErrorReportText(ReportFailedText));
         return;
     }
     if (const auto error = SaveFileReplacing(*chosen, pdf)) {
@@ -469,7 +395,11 @@ void ProfileWindow::SavePdfClick() {
 }
 
 void ProfileWindow::PrintClick() {
-    const std::unique_ptr<QPrinter> printer = surroundings_.choosePrinter(this);
+    if (dialogOpen_) {
+        return;
+    }
+    const QScopedValueRollback<bool> open(dialogOpen_, true);
+    const std::unique_ptr<QPrinter> printer = surroundings_.choosePrinter(this, Paper());
     if (!printer) {
         return;
     }

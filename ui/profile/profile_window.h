@@ -9,9 +9,10 @@
 #include <optional>
 #include <vector>
 
-#include "main/main_window.h"
 #include "orvane/core_numbers.h"
+#include "profile/birthdate_follower.h"
 #include "profile/profile_reading.h"
+#include "shared/surroundings.h"
 
 class QDate;
 class QLabel;
@@ -53,12 +54,12 @@ private:
     struct NumberRow {
         QLabel* value;
         QLabel* marks;
-        QLabel* working;
+        WrappedLabel* working;
         QLabel* meaningTitle;
         WrappedLabel* meaning;  // or the note that says why there is none
     };
     void MakeNumberRows();
-    // Gives the window its first size and place.
+    // Gives the window its first size and place (PlaceBeside).
     void Place();
 
     // Works the reading out again and shows it when the window shows; marks it out of date
@@ -73,6 +74,8 @@ private:
     void OpenCalendar();
     void CalendarPicked(const QDate& date);
 
+    // The paper the report is laid out for.
+    QPageSize Paper() const;
     void SavePdfClick();
     void PrintClick();
     void CopyClick();
@@ -86,13 +89,13 @@ private:
     bool placed_ = false;          // the first showing puts the window over its owner
     std::vector<NumberRow> rows_;  // one per CoreNumberFields row
     QLabel* debtsCaption_ = nullptr;
-    QLabel* debts_ = nullptr;  // the meanings of the karmic debts that the numbers carry
+    WrappedLabel* debts_ = nullptr;  // the meanings of the karmic debts that the numbers carry
     CalendarPopup* calendarPopup_ = nullptr;
-    QString pdfFolder_;  // where the last PDF went, offered again
-    // The birthdate page's digits whose date the date field took last (FollowBirthdate), while
-    // the field still holds it; the field's text before.
-    bool following_ = false;
-    QString followedDigits_, followedDate_, dateBeforeFollowing_;
+    QString pdfFolder_;  // where the last PDF went, offered again while it is there
+    // Save as PDF and Print each open a dialog; a second command while one is open (two keys
+    // pressed in quick succession) is ignored.
+    bool dialogOpen_ = false;
+    BirthdateFollower birthdate_;
 };
 
 }  // namespace orvane::ui

@@ -12,6 +12,9 @@ namespace {
 // choose, and never made narrower than a quarter of that.
 constexpr int PreferredCharacters = 60;
 
+// The longest run of characters without a space that a line may have to hold.
+constexpr qsizetype LongestRun = 32;
+
 }  // namespace
 
 WrappedLabel::WrappedLabel(QWidget* parent) : QLabel(parent) {
@@ -20,6 +23,20 @@ WrappedLabel::WrappedLabel(QWidget* parent) : QLabel(parent) {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+}
+
+void WrappedLabel::SetText(const QString& text) {
+    QString breakable;
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        if (run == LongestRun && !c.isLowSurrogate()) {
+            breakable += u'\u200B';
+            run = 0;
+        }
+        breakable += c;
+        run = c.isSpace() ? 0 : run + 1;
+    }
+    setText(breakable);
 }
 
 void WrappedLabel::KeepRoomFor(const QStringList& texts) {

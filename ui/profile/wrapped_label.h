@@ -17,6 +17,11 @@ class WrappedLabel : public QLabel {
 public:
     explicit WrappedLabel(QWidget* parent = nullptr);
 
+    // Shows `text`, with a place to break the line (a zero-width space, which shows nothing) in
+    // every run of more than 32 characters without a space: the label breaks lines at spaces
+    // only, and a name of one long word would otherwise make the window as wide as the word.
+    void SetText(const QString& text);
+
     // Keeps the room of the tallest of `texts` (at whatever width the label gets), whichever
     // text it shows: the widgets below it stay put while its text changes among them. None: the
     // label is as tall as its own text.

@@ -1,5 +1,5 @@
-// Orvane: the window's texts and the engine's, converted in one place. The engine takes and
-// gives UTF-8 bytes; the window holds QStrings.
+// Orvane: text crossing between the engine and the window, in one place each way. The engine
+// takes and gives UTF-8 bytes; the window holds QStrings.
 #pragma once
 
 #include <QByteArray>
@@ -9,15 +9,25 @@
 
 namespace orvane::ui {
 
-// The engine's UTF-8 text as a QString.
+// The engine's text as a QString.
 inline QString FromEngine(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-// Bytes made for the engine (QString::toUtf8, toLatin1), as the engine takes them; `bytes` must
-// outlive the view.
-inline std::string_view ForEngine(const QByteArray& bytes) {
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
+// A QString as the engine takes it: its UTF-8 bytes, held while this object lives, so that
+// `Calculate(ForEngine(text))` hands the engine a view that lasts the call. A character outside
+// ASCII becomes bytes above 127, which are neither a letter nor a digit to the engine, as the
+// character itself is not.
+class ForEngine {
+public:
+    explicit ForEngine(const QString& text) : bytes_(text.toUtf8()) {}
+
+    operator std::string_view() const {
+        return {bytes_.constData(), static_cast<std::size_t>(bytes_.size())};
+    }
+
+private:
+    QByteArray bytes_;
+};
 
 }  // namespace orvane::ui

@@ -1,8 +1,10 @@
 #include "shared/save_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <algorithm>
 #include <filesystem>
 #include <string_view>
@@ -106,6 +108,33 @@ std::optional<QString> SaveFileReplacing(const QString& path, const QByteArray& 
         return Failure(*code);
     }
     return std::nullopt;
+}
+
+QString SaveFolder(const QString& last) {
+    if (!last.isEmpty() && QFileInfo(last).isDir()) {
+        return last;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) {
+        return documents;
+    }
+    return QDir::homePath();
+}
+
+QString PdfFileName(const QString& name) {
+    // The characters of the name that the file's name takes.
+    constexpr qsizetype NameLimit = 60;
+    QString start;
+    for (const QChar c : name.left(NameLimit)) {
+        const bool forbidden = c.unicode() < 32 || QStringView(u"/\\:*?\"<>|").contains(c);
+        start += forbidden ? QChar(u'_') : c;
+    }
+    if (!start.isEmpty() && start.back().isHighSurrogate()) {
+        start.chop(1);  // half of a character cut in two
+    }
+    start = start.trimmed();
+    const QString rest = QStringLiteral("numerology profile.pdf");
+    return start.isEmpty() ? rest : start + QStringLiteral(" - ") + rest;
 }
 
 }  // namespace orvane::ui

@@ -18,4 +18,13 @@ namespace orvane::ui {
 // when all was saved.
 std::optional<QString> SaveFileReplacing(const QString& path, const QByteArray& bytes);
 
+// The folder a save dialog offers: `last` (where the last file went) while it is a folder,
+// else the user's documents folder where there is one, else the home folder. A folder that is
+// not there would leave the dialog in the folder the program was started from.
+QString SaveFolder(const QString& last);
+
+// "JOHN SMITH - numerology profile.pdf", the name a profile of `name` is offered to be kept as:
+// the start of the name, without the characters that some system's file names may not hold.
+QString PdfFileName(const QString& name);
+
 }  // namespace orvane::ui

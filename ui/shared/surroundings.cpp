@@ -1,13 +1,25 @@
-// The real choosers of the profile window's commands, which the tests replace (Surroundings).
+// The real dialogs, which the tests replace (Surroundings).
+#include "shared/surroundings.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
-#include <QPrinter>
-
-#include "main/main_window.h"
-#include "profile/profile_report.h"
 
 namespace orvane::ui {
+
+std::optional<QString> RunSaveDialog(QWidget* parent, const QString& lastName) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!lastName.isEmpty()) {
+        dialog.selectFile(lastName);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
 
 std::optional<QString> RunPdfDialog(QWidget* parent, const QString& suggested) {
     QFileDialog dialog(parent, QStringLiteral("Save as PDF"));
@@ -24,9 +36,9 @@ std::optional<QString> RunPdfDialog(QWidget* parent, const QString& suggested) {
     return dialog.selectedFiles().constFirst();
 }
 
-std::unique_ptr<QPrinter> RunPrintDialog(QWidget* parent) {
+std::unique_ptr<QPrinter> RunPrintDialog(QWidget* parent, const QPageSize& paper) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setPageSize(ReportPageSize(QLocale::system()));
+    printer->setPageSize(paper);
     QPrintDialog dialog(printer.get(), parent);
     // The report is one page: no range to choose.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);

@@ -15,9 +15,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMetaEnum>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSet>
 #include <QStackedWidget>
@@ -30,7 +32,9 @@
 #include "main/main_window.h"
 #include "profile/inclusion_chart.h"
 #include "profile/profile_reading.h"
+#include "profile/profile_report.h"
 #include "profile/profile_window.h"
+#include "windows.h"
 
 using orvane::ui::ProfileWindow;
 
@@ -60,22 +64,28 @@ class ProfileWindowTest : public QObject, WindowFixture {
     QStringList pdfOffers;                              // what the PDF chooser was offered
     std::function<std::optional<QString>()> pdfAnswer;  // what it answers
     int printerAsks = 0;
+    QList<QPageSize::PageSizeId> printerPapers;  // the paper the printer chooser was offered
     std::function<std::unique_ptr<QPrinter>()> printerAnswer;
     QTemporaryDir scratch;
 
-    void Open(const QString& name = JohnSmith) {
+    // `paper`: the locale whose country's paper the report is laid out for.
+    void Open(const QString& name = JohnSmith,
+              const QLocale& paper = QLocale(QLocale::English, QLocale::UnitedStates)) {
         orvane::ui::Surroundings surroundings;
         // 5 January 2025: "152025" on the birthdate page, which reads as that one date.
         surroundings.today = {QDate(2025, 1, 5), QLocale(QLocale::English, QLocale::UnitedStates)};
+        surroundings.paperLocale = paper;
         surroundings.choosePdfFile = [this](QWidget*, const QString& suggested) {
             pdfOffers << suggested;
             return pdfAnswer();
         };
-        surroundings.choosePrinter = [this](QWidget*) {
+        surroundings.choosePrinter = [this](QWidget*, const QPageSize& offered) {
             ++printerAsks;
+            printerPapers << offered.id();
             return printerAnswer();
         };
         OpenWindow(std::move(surroundings));
+        orvane::ui::ShowProfileOnRequest(*window);
         window->show();
         Name()->setText(name);
     }
@@ -123,6 +133,19 @@ class ProfileWindowTest : public QObject, WindowFixture {
         QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
         QVERIFY(item->isChecked());
     }
+    // The calendar's cell of `day` in the month it shows.
+    static QModelIndex DayCell(const QAbstractItemView* days, int day) {
+        const QAbstractItemModel* model = days->model();
+        for (int row = 1; row < model->rowCount(); ++row) {  // row 0 names the weekdays
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex cell = model->index(row, column);
+                if (cell.data().toString() == QString::number(day)) {
+                    return cell;
+                }
+            }
+        }
+        return {};
+    }
     QByteArray Head(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.read(4) : QByteArray("<missing>");
@@ -133,6 +156,7 @@ private slots:
         pdfOffers.clear();
         pdfAnswer = [] { return std::nullopt; };
         printerAsks = 0;
+        printerPapers.clear();
         printerAnswer = [] { return nullptr; };
         Open();
     }
@@ -561,6 +585,41 @@ private slots:
         QCOMPARE(Values().mid(3), (QStringList{None, None, None}));
     }
 
+    // The calendar picks a day by its keys and by a click, and takes no typed date (the date
+    // field beside it does): a printable key starts no date entry of the calendar's own, whose
+    // pending validator Qt frees only on a timer 1.5 s later, and so never when the window goes
+    // first (the sanitizer build reports that leak when this test's window goes at once).
+    void calendarTakesNoTypedDate() {
+        ProfileWindow* profile = ChooseProfile();
+        QVERIFY(QTest::qWaitForWindowActive(profile));
+        auto* popup = P<QWidget>("DateCalendarPopup");
+        auto* calendar = P<QCalendarWidget>("DateCalendar");
+        auto* days = calendar->findChild<QAbstractItemView*>();
+        P<QToolButton>("DateCalendarButton")->click();
+        QTest::keyClick(days, Qt::Key_Right);
+        QTest::keyClick(days, Qt::Key_Down);
+        QCOMPARE(calendar->selectedDate(), QDate(2025, 1, 13));
+        QTest::keyClick(days, Qt::Key_Return);
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(DateField()->text(), QStringLiteral("2025-01-13"));
+
+        P<QToolButton>("DateCalendarButton")->click();
+        const QModelIndex twentieth = DayCell(days, 20);
+        QVERIFY(twentieth.isValid());
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, {},
+                          days->visualRect(twentieth).center());
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(DateField()->text(), QStringLiteral("2025-01-20"));
+
+        P<QToolButton>("DateCalendarButton")->click();
+        const QList<QWidget*> before = calendar->findChildren<QWidget*>();
+        QTest::keyClicks(days, QStringLiteral("1984/12/14"));
+        QTest::keyClick(days, Qt::Key_Tab);
+        QCOMPARE(calendar->findChildren<QWidget*>(), before);  // no date entry of its own
+        QCOMPARE(calendar->selectedDate(), QDate(2025, 1, 20));
+        QCOMPARE(DateField()->text(), QStringLiteral("2025-01-20"));
+    }
+
     void notADate_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("quoted");  // as the note quotes it
@@ -672,8 +731,111 @@ private slots:
             return printer;
         };
         P<QPushButton>("PrintButton")->click();
-        QCOMPARE(errors.texts.size(), 1);
-        QVERIFY(!errors.texts[0].isEmpty());
+        QCOMPARE(errors.texts, QStringList{orvane::ui::PrinterFailedText});
+    }
+
+    // The report's paper, printed or kept as PDF, is the country's of the locale the window is
+    // given.
+    void paperFollowsTheSurroundings_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<QByteArray>("mediaBox");  // the PDF's page, in points
+        QTest::newRow("United States: Letter")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << int(QPageSize::Letter)
+            << QByteArray("/MediaBox [0 0 612.000000 792.000000]");
+        QTest::newRow("Germany: A4")
+            << QLocale(QLocale::German, QLocale::Germany) << int(QPageSize::A4)
+            << QByteArray("/MediaBox [0 0 595.000000 842.000000]");
+    }
+    void paperFollowsTheSurroundings() {
+        QFETCH(QLocale, locale);
+        QFETCH(int, paper);
+        QFETCH(QByteArray, mediaBox);
+        window.reset();
+        Open(JohnSmith, locale);
+        ChooseProfile();
+        P<QPushButton>("PrintButton")->click();
+        QCOMPARE(printerPapers, QList<QPageSize::PageSizeId>{QPageSize::PageSizeId(paper)});
+        const QString path = scratch.filePath(QStringLiteral("paper.pdf"));
+        pdfAnswer = [path] { return path; };
+        P<QPushButton>("SavePdfButton")->click();
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().contains(mediaBox));
+    }
+
+    // Two commands in quick succession (Alt+P, then Alt+S before the print dialog shows) open
+    // one dialog: while one is open, the window's other dialog commands are ignored.
+    void oneDialogAtATime() {
+        ProfileWindow* profile = ChooseProfile();
+        QVERIFY(QTest::qWaitForWindowActive(profile));
+        // A key clicks its button a moment later; the stand-ins wait as a dialog does, in an
+        // event loop of their own, where the second key's click arrives.
+        printerAnswer = [] {
+            QTest::qWait(500);
+            return nullptr;
+        };
+        pdfAnswer = [] {
+            QTest::qWait(500);
+            return std::nullopt;
+        };
+        QTest::keyClick(profile, Qt::Key_P, Qt::AltModifier);
+        QTest::keyClick(profile, Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(printerAsks, 1);
+        QTest::qWait(200);
+        QCOMPARE(pdfOffers.size(), 0);
+
+        QTest::keyClick(profile, Qt::Key_S, Qt::AltModifier);
+        QTest::keyClick(profile, Qt::Key_P, Qt::AltModifier);
+        QTRY_COMPARE(pdfOffers.size(), 1);
+        QTest::qWait(200);
+        QCOMPARE(printerAsks, 1);
+
+        // Once the dialog is closed, each command opens its own again.
+        QTest::keyClick(profile, Qt::Key_P, Qt::AltModifier);
+        QTRY_COMPARE(printerAsks, 2);
+        QTest::keyClick(profile, Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(pdfOffers.size(), 2);
+    }
+
+    // The PDF is offered in a folder that is there: the last file's while it is, else the
+    // documents folder, else the home folder. (A folder that is not there would leave the
+    // dialog in the folder the program was started from, where Return would write the file.)
+    void pdfIsOfferedInAFolderThatIsThere() {
+#if defined(Q_OS_WIN)
+        QSKIP("the home and documents folders come from the system, not from HOME");
+#else
+        const QString home = scratch.filePath(QStringLiteral("home"));
+        QVERIFY(QDir().mkpath(home));
+        const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            if (oldConfig.isNull()) {
+                qunsetenv("XDG_CONFIG_HOME");
+            } else {
+                qputenv("XDG_CONFIG_HOME", oldConfig);
+            }
+        });
+        qputenv("HOME", QFile::encodeName(home));
+        qunsetenv("XDG_CONFIG_HOME");  // no user-dirs.dirs names another documents folder
+        const auto offeredFolder = [this] {
+            P<QPushButton>("SavePdfButton")->click();
+            return QFileInfo(pdfOffers.last()).absolutePath();
+        };
+        ChooseProfile();
+        QCOMPARE(offeredFolder(), home);  // no Documents
+        const QString documents = home + QStringLiteral("/Documents");
+        QVERIFY(QDir().mkpath(documents));
+        QCOMPARE(offeredFolder(), documents);
+        const QString kept = scratch.filePath(QStringLiteral("kept"));
+        QVERIFY(QDir().mkpath(kept));
+        pdfAnswer = [kept] { return kept + QStringLiteral("/profile.pdf"); };
+        QCOMPARE(offeredFolder(), documents);
+        pdfAnswer = [] { return std::nullopt; };
+        QCOMPARE(offeredFolder(), kept);
+        QVERIFY(QDir(kept).removeRecursively());
+        QCOMPARE(offeredFolder(), documents);
+#endif
     }
 
     // 1,300,000 characters pasted into the name field while the profile shows: the numbers
@@ -745,6 +907,7 @@ private slots:
         dark.setColor(QPalette::Base, QColor(20, 20, 20));
         dark.setColor(QPalette::Text, QColor(240, 240, 240));
         const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
         QApplication::setPalette(dark);
         ProfileWindow* profile = ChooseProfile();
         QTest::keyClicks(DateField(), QStringLiteral("1984-12-14"));
@@ -762,7 +925,6 @@ private slots:
                          qPrintable(widget->objectName()));
             }
         }
-        QApplication::setPalette(before);
     }
 
     // The first showing fits the screen, with room for a whole date in the date field, at any
