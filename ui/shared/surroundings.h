@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "shared/birthdate_example.h"
+#include "shared/today.h"
 #include "shared/error_report.h"
 
 class QWidget;

@@ -1,4 +1,4 @@
-#include "shared/birthdate_example.h"
+#include "shared/today.h"
 
 namespace orvane::ui {
 
