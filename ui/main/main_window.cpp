@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "main/autosize.h"
+#include "main/birthdate_example.h"
 #include "main/command_keys.h"
 #include "main/focus_watcher.h"
 #include "main/key_filter.h"
