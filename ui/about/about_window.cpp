@@ -1,10 +1,10 @@
 #include "about/about_window.h"
 
 #include "orvane/version.h"
-#include "shared/commands.h"
 #include "shared/fixed_colours.h"
 #include "shared/fixed_frame.h"
 #include "shared/fonts.h"
+#include "shared/products.h"
 #include "ui_about_window.h"
 
 TfAbout::TfAbout(QWidget* owner) : QWidget(owner), ui(std::make_unique<Ui::TfAbout>()) {

@@ -25,6 +25,7 @@
 #include "shared/fixed_colours.h"
 #include "shared/fixed_frame.h"
 #include "shared/fonts.h"
+#include "shared/products.h"
 #include "shared/save_file.h"
 #include "ui_main_window.h"
 

@@ -21,12 +21,6 @@ inline const QString HelpText = QStringLiteral(
 inline const QString InterpretationPlaceholder =
     QStringLiteral("\r\nThis is the Interpretation holder.");
 
-// The sentence about the other products, at the top of the information panel and in the About
-// window, which has no links: so it speaks of none.
-inline const QString ProductsBlurb = QStringLiteral(
-    "Also from the Orvane developers: small, friendly tools for names, numbers and calendars, "
-    "each one free to use and to share.");
-
 // The page that each link of the information panel opens, top row first. A link's caption is
 // not its address: the third one names another site than the one its page is on.
 inline constexpr std::array<const char*, 4> LinkAddresses = {
