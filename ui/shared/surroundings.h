@@ -11,8 +11,8 @@
 #include <memory>
 #include <optional>
 
-#include "shared/today.h"
 #include "shared/error_report.h"
+#include "shared/today.h"
 
 class QWidget;
 
