@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <exception>
 
-#include "error_report.h"
 #include "orvane/version.h"
 #include "program.h"
+#include "shared/error_report.h"
 
 namespace {
 

@@ -1,13 +1,18 @@
-// Orvane: the program's two windows, created in their order.
+// Orvane: the program's windows, created in their order.
 #pragma once
 
-#include "about_window.h"
-#include "main_window.h"
+#include "about/about_window.h"
+#include "main/main_window.h"
+#include "windows.h"
 
 // The main window first, then the About window, created hidden and owned by the main window;
-// "About Orvane" shows the one About window. Both live as long as the program.
+// "About Orvane" shows the one About window, "Numerology Profile..." the one profile window (made
+// when first asked for). All live as long as the program.
 struct Program {
-    Program() { QObject::connect(&fMain, &TfMain::aboutRequested, &fAbout, &TfAbout::Present); }
+    Program() {
+        orvane::ui::ShowAboutOnRequest(fMain, fAbout);
+        orvane::ui::ShowProfileOnRequest(fMain);
+    }
 
     TfMain fMain;
     TfAbout fAbout{&fMain};  // destroyed first, so the main window never deletes it

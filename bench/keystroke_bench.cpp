@@ -20,7 +20,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "main_window.h"
+#include "main/main_window.h"
 #include "orvane/name_reduction.h"
 #include "window_bench.h"
 

@@ -31,9 +31,10 @@
 #include <functional>
 #include <vector>
 
-#include "main_window.h"
-#include "save_file.h"
+#include "main/main_window.h"
+#include "shared/save_file.h"
 #include "window_bench.h"
+#include "windows.h"
 #include "x_input.h"
 
 namespace {
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
     };
     surroundings.reportError = [](const QString& text) { Fail(qPrintable(text)); };
     TfMain window(surroundings);
+    orvane::ui::ShowProfileOnRequest(window);
     window.show();
     Activate(&window);
     window.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(0);

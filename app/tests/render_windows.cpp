@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QTabWidget>
 
-#include "about_window.h"
-#include "main_window.h"
+#include "about/about_window.h"
+#include "main/main_window.h"
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {

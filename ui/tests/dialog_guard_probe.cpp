@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "gui_test.h"
-#include "main_window.h"
+#include "main/main_window.h"
 
 class DialogGuardProbe : public QObject {
     Q_OBJECT

@@ -17,8 +17,8 @@
 #include <memory>
 #include <utility>
 
-#include "error_report.h"
-#include "main_window.h"
+#include "main/main_window.h"
+#include "shared/error_report.h"
 
 // Watches for dialogs while the tests run. A dialog that no test asked for fails the running
 // test at once, naming the dialog, and is closed, so that the test goes on instead of waiting

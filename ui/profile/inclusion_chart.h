@@ -1,0 +1,41 @@
+// Orvane: the inclusion chart drawn: how many letters of a name carry each value 1 to 9.
+#pragma once
+
+#include <QPalette>
+#include <QRectF>
+#include <QWidget>
+
+#include "orvane/profile.h"
+
+class QPainter;
+
+namespace orvane::ui {
+
+// Paints `chart` into `area` as a 3 by 3 grid of squares, 1 2 3 over 4 5 6 over 7 8 9: each
+// square its value small in the top left corner and its count large in the middle; the square
+// of a value no letter carries is shaded and shows no count. Colours come from `palette`, so the
+// window follows the desktop's scheme and the report passes a light one.
+void PaintInclusionChart(QPainter& painter, const QRectF& area, const InclusionChart& chart,
+                         const QPalette& palette);
+
+// The chart as words, for screen readers: "1: 3 letters, 2: none, ...".
+QString InclusionChartDescription(const InclusionChart& chart);
+
+class InclusionChartView : public QWidget {
+public:
+    explicit InclusionChartView(QWidget* parent = nullptr);
+
+    void SetChart(const InclusionChart& chart);
+
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return width; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    InclusionChart chart_;
+};
+
+}  // namespace orvane::ui

@@ -1,0 +1,37 @@
+#include "profile/placement.h"
+
+#include <QMargins>
+#include <algorithm>
+
+namespace orvane::ui {
+
+Placement PlaceBeside(QSize size, QSize least, const QRect& room,
+                      const std::optional<WindowFrame>& owner) {
+    QMargins frameMargins;
+    if (owner) {
+        const QRect &inner = owner->inner, &outer = owner->outer;
+        frameMargins = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    }
+    const QSize frameSize(frameMargins.left() + frameMargins.right(),
+                          frameMargins.top() + frameMargins.bottom());
+    const QSize bounded = size.boundedTo(room.size() * 0.9 - frameSize).expandedTo(least);
+    QRect frame(QPoint(0, 0), bounded + frameSize);
+    if (owner) {
+        const QRect& ownerFrame = owner->outer;
+        frame.moveLeft(ownerFrame.right() + 1);
+        frame.moveTop(ownerFrame.top());
+        if (frame.right() > room.right() && ownerFrame.left() - frame.width() >= room.left()) {
+            frame.moveRight(ownerFrame.left() - 1);
+        }
+    } else {
+        frame.moveCenter(room.center());
+    }
+    frame.moveLeft(
+        std::max(room.left(), std::min(frame.left(), room.left() + room.width() - frame.width())));
+    frame.moveTop(
+        std::max(room.top(), std::min(frame.top(), room.top() + room.height() - frame.height())));
+    return {bounded, frame.topLeft()};
+}
+
+}  // namespace orvane::ui

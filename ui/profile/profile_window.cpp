@@ -1,0 +1,415 @@
+#include "profile/profile_window.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+
+#include "orvane/letter_systems.h"
+#include "orvane/meanings.h"
+#include "profile/calendar_popup.h"
+#include "profile/placement.h"
+#include "profile/profile_report.h"
+#include "profile/wrapped_label.h"
+#include "shared/engine_text.h"
+#include "shared/error_report.h"
+#include "shared/save_file.h"
+#include "ui_profile_window.h"
+
+namespace orvane::ui {
+
+namespace {
+
+// The rules of YRuleBox's items, in their order.
+constexpr std::array<YRule, 3> YRuleItems{YRule::Auto, YRule::Vowel, YRule::Consonant};
+
+// The widest marks a number can have: a karmic debt leads to 4, 5, 7 or 1, never to a master
+// number, so no number has both marks.
+const QString WidestMarks = QStringLiteral("karmic debt 19");
+
+// What stands in a number's place when it cannot be worked out; its note says why.
+const QString NoValue = QStringLiteral("\u2014");
+
+// The characters of a text that is no date that its note quotes; the field takes a few more.
+constexpr qsizetype DateQuotedLimit = 40;
+
+// Every meaning a number's value can have.
+const QStringList& AllMeanings() {
+    static const QStringList meanings = [] {
+        QStringList texts;
+        for (const NumberMeaning& meaning : ValueMeanings) {
+            texts << FromEngine(meaning.text);
+        }
+        return texts;
+    }();
+    return meanings;
+}
+
+QDate ToQDate(const Date& date) {
+    return QDate(date.year, date.month, date.day);
+}
+
+// Shows `text` in `label`, or hides the label when there is none.
+void ShowText(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+}
+void ShowText(WrappedLabel* label, const QString& text) {
+    label->SetText(text);
+    label->setVisible(!text.isEmpty());
+}
+
+// A label of a number's row (a QLabel or a WrappedLabel), in the window's own font made bold
+// when `bold`.
+template <class Label>
+Label* RowLabel(QWidget* parent, const QString& name, bool bold) {
+    auto* label = new Label(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+}  // namespace
+
+ProfileWindow::ProfileWindow(const Surroundings& surroundings, QWidget* owner)
+    : QWidget(owner), ui(std::make_unique<Ui::ProfileWindow>()), surroundings_(surroundings) {
+    ui->setupUi(this);
+    // A dialog to Qt, which tells the window manager that it belongs to its owner (on X11,
+    // WM_TRANSIENT_FOR), yet modeless; it can be made larger to read more at once.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    // Closing it never ends the program; closing the main window does.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    if (ui->YRuleBox->count() != static_cast<int>(YRuleItems.size())) {
+        qFatal("YRuleBox has %d items for %zu rules.", ui->YRuleBox->count(), YRuleItems.size());
+    }
+    // Names and ignored characters are shown as typed, never read as markup.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+    }
+    ui->NoNameLabel->setText(NoNameText);
+    // Room for a whole date, in any font and at any scale.
+    ui->DateEdit->setMinimumWidth(
+        ui->DateEdit->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) +
+        ui->DateEdit->fontMetrics().averageCharWidth() * 3);
+    QFont bold = ui->ChartCaption->font();
+    bold.setBold(true);
+    ui->ChartCaption->setFont(bold);
+    MakeNumberRows();
+    // The chart's column keeps one width, whatever its lines say: a column that widened with
+    // "Karmic lessons: 2, 3, 4, 6, 8 and 9" would narrow the numbers' texts and move every row.
+    const int chartSide = ui->ChartView->sizeHint().width();
+    for (QWidget* widget :
+         {static_cast<QWidget*>(ui->ChartCaption), static_cast<QWidget*>(ui->ChartView),
+          static_cast<QWidget*>(ui->LessonsLabel), static_cast<QWidget*>(ui->PassionLabel)}) {
+        widget->setFixedWidth(chartSide);
+    }
+
+    calendarPopup_ = new CalendarPopup(this, QStringLiteral("Birth date calendar"),
+                                       [this](const QDate& date) { CalendarPicked(date); });
+    calendarPopup_->setObjectName(QStringLiteral("DateCalendarPopup"));
+    calendarPopup_->Calendar()->setObjectName(QStringLiteral("DateCalendar"));
+    // The whole range of the date field; QDateEdit would stop at the year 100.
+    calendarPopup_->Calendar()->setDateRange(ToQDate(FirstDate), ToQDate(LastDate));
+    connect(ui->DateCalendarButton, &QToolButton::clicked, this, &ProfileWindow::OpenCalendar);
+    connect(ui->DateClearButton, &QToolButton::clicked, this, [this] {
+        ui->DateEdit->clear();
+        ui->DateEdit->setFocus(Qt::OtherFocusReason);
+    });
+    connect(ui->DateEdit, &QLineEdit::textChanged, this, &ProfileWindow::Update);
+    connect(ui->YRuleBox, &QComboBox::currentIndexChanged, this, &ProfileWindow::Update);
+    connect(ui->KeepMastersBox, &QCheckBox::toggled, this, &ProfileWindow::Update);
+    connect(ui->ReduceWordsBox, &QCheckBox::toggled, this, &ProfileWindow::Update);
+    connect(ui->SavePdfButton, &QPushButton::clicked, this, &ProfileWindow::SavePdfClick);
+    connect(ui->PrintButton, &QPushButton::clicked, this, &ProfileWindow::PrintClick);
+    connect(ui->CopyButton, &QPushButton::clicked, this, &ProfileWindow::CopyClick);
+    connect(ui->CloseButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+ProfileWindow::~ProfileWindow() = default;
+
+void ProfileWindow::MakeNumberRows() {
+    QWidget* contents = ui->ReadingContents;
+    QGridLayout* grid = ui->NumbersGrid;
+    QFont valueFont = font();
+    valueFont.setBold(true);
+    if (valueFont.pointSizeF() > 0) {
+        valueFont.setPointSizeF(valueFont.pointSizeF() * 1.6);
+    } else {
+        valueFont.setPixelSize(valueFont.pixelSize() * 8 / 5);
+    }
+    int gridRow = 0;
+    int captionWidth = 0;
+    for (const CoreNumberField& field : CoreNumberFields) {
+        const QString key = FromEngine(field.key);
+        if (gridRow > 0) {
+            auto* line = new QFrame(contents);
+            line->setObjectName(key + QStringLiteral("Rule"));
+            line->setFrameShape(QFrame::HLine);
+            line->setFrameShadow(QFrame::Sunken);
+            grid->addWidget(line, gridRow++, 0, 1, 3);
+        }
+        // The caption with the marks under it, in bold: a master number or a karmic debt is
+        // seen at once. The first two columns are as wide as their widest possible text, so
+        // that nothing moves sideways as the numbers change.
+        auto* heading = new QWidget(contents);
+        heading->setObjectName(key + QStringLiteral("Heading"));
+        auto* headingLines = new QVBoxLayout(heading);
+        headingLines->setContentsMargins(0, 0, 0, 0);
+        headingLines->setSpacing(2);
+        QLabel* caption = RowLabel<QLabel>(heading, key + QStringLiteral("Caption"), true);
+        caption->setText(FromEngine(field.caption));
+        NumberRow row{};
+        row.marks = RowLabel<QLabel>(heading, key + QStringLiteral("Marks"), true);
+        headingLines->addWidget(caption);
+        headingLines->addWidget(row.marks);
+        headingLines->addStretch();
+        captionWidth = std::max({captionWidth, caption->sizeHint().width(),
+                                 row.marks->fontMetrics().horizontalAdvance(WidestMarks)});
+        row.value = RowLabel<QLabel>(contents, key + QStringLiteral("Value"), true);
+        row.value->setFont(valueFont);
+        row.value->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        row.value->setAccessibleName(FromEngine(field.caption));
+        row.value->setFixedWidth(QFontMetrics(valueFont).horizontalAdvance(QStringLiteral("88")));
+
+        auto* details = new QWidget(contents);
+        details->setObjectName(key + QStringLiteral("Details"));
+        auto* lines = new QVBoxLayout(details);
+        lines->setContentsMargins(0, 0, 0, 0);
+        lines->setSpacing(2);
+        row.working = RowLabel<WrappedLabel>(details, key + QStringLiteral("Working"), false);
+        // The arrows of a working may come from a fallback face with taller lines than the
+        // window's (Wine's Tahoma has no arrow): a line with one keeps its room throughout.
+        row.working->KeepRoomFor({QStringLiteral("0 \u2192 0")});
+        row.meaningTitle = RowLabel<QLabel>(details, key + QStringLiteral("MeaningTitle"), true);
+        // The meaning, or the note that says why there is none. Whichever meaning it shows, it
+        // keeps the room of the longest, so that the rows below stay put while the user types.
+        row.meaning = RowLabel<WrappedLabel>(details, key + QStringLiteral("Meaning"), false);
+        for (QLabel* label : {static_cast<QLabel*>(row.working), row.meaningTitle,
+                              static_cast<QLabel*>(row.meaning)}) {
+            lines->addWidget(label);
+        }
+        lines->addStretch();
+
+        grid->addWidget(heading, gridRow, 0);
+        grid->addWidget(row.value, gridRow, 1, Qt::AlignTop);
+        grid->addWidget(details, gridRow, 2);
+        ++gridRow;
+        rows_.push_back(row);
+    }
+    // The karmic debts the numbers carry, under them all: they come and go as the user types,
+    // and move nothing above them. (The reading's vertical scroll bar always shows, as the form
+    // says: one that came and went with them would narrow the texts and move every row.)
+    debtsCaption_ = RowLabel<QLabel>(contents, QStringLiteral("DebtsCaption"), true);
+    debtsCaption_->setText(QStringLiteral("Karmic debts"));
+    debts_ = RowLabel<WrappedLabel>(contents, QStringLiteral("DebtsLabel"), false);
+    grid->addWidget(debtsCaption_, gridRow++, 0, 1, 3);
+    grid->addWidget(debts_, gridRow++, 0, 1, 3);
+
+    grid->setColumnMinimumWidth(0, captionWidth);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(gridRow, 1);  // the rows keep together at the top
+}
+
+void ProfileWindow::SetSubject(const QString& name, std::size_t system) {
+    name_ = name;
+    system_ = system;
+    Update();
+}
+
+void ProfileWindow::SetDate(const Date& date) {
+    ui->DateEdit->setText(DateText(date));  // its change updates the reading
+}
+
+void ProfileWindow::FollowBirthdate(const QString& digits, const std::optional<Date>& date) {
+    if (const auto text = birthdate_.Follow(digits, date, ui->DateEdit->text())) {
+        ui->DateEdit->setText(*text);  // its change updates the reading
+    }
+}
+
+void ProfileWindow::Present() {
+    if (outOfDate_) {
+        Recalculate();
+    }
+    if (!placed_) {
+        placed_ = true;
+        Place();
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void ProfileWindow::Place() {
+    const QWidget* owner = parentWidget();
+    std::optional<WindowFrame> ownerFrame;
+    if (owner != nullptr) {
+        ownerFrame = WindowFrame{owner->geometry(), owner->frameGeometry()};
+    }
+    const QRect room = (owner != nullptr ? owner->screen() : screen())->availableGeometry();
+    const Placement placement = PlaceBeside(size(), minimumSize(), room, ownerFrame);
+    resize(placement.size);
+    move(placement.position);
+}
+
+void ProfileWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+NameRules ProfileWindow::Rules() const {
+    NameRules rules;
+    rules.system = system_;
+    rules.y = YRuleItems.at(static_cast<std::size_t>(std::max(0, ui->YRuleBox->currentIndex())));
+    rules.keepMasters = ui->KeepMastersBox->isChecked();
+    rules.reduceWords = ui->ReduceWordsBox->isChecked();
+    return rules;
+}
+
+void ProfileWindow::Update() {
+    if (isVisible()) {
+        Recalculate();
+    } else {
+        outOfDate_ = true;
+    }
+}
+
+void ProfileWindow::Recalculate() {
+    ReadingRequest request{name_, std::nullopt, Rules(), {}};
+    const QString dateText = ui->DateEdit->text().trimmed();
+    if (!dateText.isEmpty()) {
+        request.born = TypedDate();
+        if (!request.born) {
+            const QString quoted = dateText.size() <= DateQuotedLimit
+                                       ? dateText
+                                       : dateText.left(DateQuotedLimit) + u'\u2026';
+            request.bornError = FromEngine(DateErrorMessage(ForEngine(quoted)));
+        }
+    }
+    reading_ = MakeReading(request);
+    outOfDate_ = false;
+    ShowReading();
+}
+
+void ProfileWindow::ShowReading() {
+    ui->SystemLabel->setText(FromEngine(LetterSystems[system_].caption));
+    const bool hasName = reading_.hasName;
+    ui->ReadingPages->setCurrentWidget(hasName ? ui->ReadingPage : ui->NoNamePage);
+    ui->SubjectForm->setRowVisible(ui->NameLabel, hasName);
+    ui->SubjectForm->setRowVisible(ui->IgnoredLabel, hasName && !reading_.ignored.isEmpty());
+    for (QPushButton* button : {ui->SavePdfButton, ui->PrintButton, ui->CopyButton}) {
+        button->setEnabled(hasName);
+    }
+    if (!hasName) {
+        return;
+    }
+    ui->NameLabel->SetText(reading_.name);
+    ui->IgnoredLabel->SetText(reading_.ignored);
+    QStringList debts;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const ReadingNumber& number = reading_.numbers[i];
+        const NumberRow& row = rows_[i];
+        row.value->setText(number.value.isEmpty() ? NoValue : number.value);
+        ShowText(row.marks, number.marks);
+        ShowText(row.working, number.working);
+        ShowText(row.meaningTitle, number.meaningTitle);
+        const bool meant = !number.meaning.isEmpty();
+        row.meaning->KeepRoomFor(meant ? AllMeanings() : QStringList());
+        ShowText(row.meaning, meant ? number.meaning : number.note);
+        if (!number.debtMeaning.isEmpty() && !debts.contains(number.debtMeaning)) {
+            debts << number.debtMeaning;
+        }
+    }
+    debtsCaption_->setVisible(!debts.isEmpty());
+    ShowText(debts_, debts.join(QStringLiteral("\n")));
+    ui->ChartView->SetChart(reading_.chart);
+    ui->LessonsLabel->setText(reading_.lessons);
+    ui->PassionLabel->setText(reading_.passion);
+}
+
+std::optional<Date> ProfileWindow::TypedDate() const {
+    return ParseDate(ForEngine(ui->DateEdit->text().trimmed()));
+}
+
+void ProfileWindow::OpenCalendar() {
+    const std::optional<Date> date = TypedDate();
+    calendarPopup_->Open(ui->DateEdit, date ? ToQDate(*date) : surroundings_.today.date);
+}
+
+void ProfileWindow::CalendarPicked(const QDate& date) {
+    ui->DateEdit->setText(DateText(Date{date.year(), date.month(), date.day()}));
+    ui->DateEdit->setFocus(Qt::PopupFocusReason);
+}
+
+QPageSize ProfileWindow::Paper() const {
+    return ReportPageSize(surroundings_.paperLocale);
+}
+
+void ProfileWindow::SavePdfClick() {
+    if (dialogOpen_) {
+        return;
+    }
+    const QScopedValueRollback<bool> open(dialogOpen_, true);
+    const QString suggested = QDir(SaveFolder(pdfFolder_)).filePath(PdfFileName(reading_.name));
+    const std::optional<QString> chosen = surroundings_.choosePdfFile(this, suggested);
+    if (!chosen || chosen->isEmpty()) {
+        return;
+    }
+    pdfFolder_ = QFileInfo(*chosen).absolutePath();
+    const QByteArray pdf = ReportPdf(reading_, Paper());
+    if (pdf.isEmpty()) {
+        // An empty file is no PDF, and would replace a good one.
+        surroundings_.reportError(ErrorReportText(ReportFailedText));
+        return;
+    }
+    if (const auto error = SaveFileReplacing(*chosen, pdf)) {
+        surroundings_.reportError(ErrorReportText(*error));
+    }
+}
+
+void ProfileWindow::PrintClick() {
+    if (dialogOpen_) {
+        return;
+    }
+    const QScopedValueRollback<bool> open(dialogOpen_, true);
+    const std::unique_ptr<QPrinter> printer = surroundings_.choosePrinter(this, Paper());
+    if (!printer) {
+        return;
+    }
+    if (const auto error = PrintReport(*printer, reading_)) {
+        surroundings_.reportError(ErrorReportText(*error));
+    }
+}
+
+void ProfileWindow::CopyClick() {
+    QGuiApplication::clipboard()->setText(ReadingText(reading_));
+}
+
+}  // namespace orvane::ui

@@ -1,0 +1,102 @@
+// Orvane: the profile window: the core numbers of the main window's name with their working and
+// meanings, and the name's inclusion chart, under rules and a birth date chosen here.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "orvane/date.h"
+#include "orvane/name_rules.h"
+#include "profile/birthdate_follower.h"
+#include "profile/profile_reading.h"
+#include "shared/surroundings.h"
+
+class QDate;
+class QLabel;
+
+namespace Ui {
+class ProfileWindow;
+}
+
+namespace orvane::ui {
+
+class CalendarPopup;
+class WrappedLabel;
+
+// A window of its own that belongs to `owner` (the window manager keeps it with the owner), and
+// modeless. Closing it only hides it. Its options and date last as long as the window: nothing
+// is written anywhere. While it is hidden it works nothing out.
+class ProfileWindow : public QWidget {
+    Q_OBJECT
+public:
+    ProfileWindow(const Surroundings& surroundings, QWidget* owner);
+    ~ProfileWindow() override;
+
+    // The name field's text and the letter system (a position in LetterSystems).
+    void SetSubject(const QString& name, std::size_t system);
+    // Puts the date into the date field.
+    void SetDate(const Date& date);
+    // The birthdate page's digits, as the user changed them, and the date they read as when
+    // they read as one: the date field takes that date. Any other text leaves the date field as
+    // it is, but for a reading of its first digits that the user typed on past.
+    void FollowBirthdate(const QString& digits, const std::optional<Date>& date);
+    // Shows the window up to date, or brings it to the front when it shows already.
+    void Present();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The labels of one core number, in the rows of NumbersGrid.
+    struct NumberRow {
+        QLabel* value;
+        QLabel* marks;
+        WrappedLabel* working;
+        QLabel* meaningTitle;
+        WrappedLabel* meaning;  // or the note that says why there is none
+    };
+    void MakeNumberRows();
+    // Gives the window its first size and place (PlaceBeside).
+    void Place();
+
+    // Works the reading out again and shows it when the window shows; marks it out of date
+    // otherwise.
+    void Update();
+    void Recalculate();
+    void ShowReading();
+    NameRules Rules() const;
+    // The date in the date field, when its text is one.
+    std::optional<Date> TypedDate() const;
+
+    void OpenCalendar();
+    void CalendarPicked(const QDate& date);
+
+    // The paper the report is laid out for.
+    QPageSize Paper() const;
+    void SavePdfClick();
+    void PrintClick();
+    void CopyClick();
+
+    std::unique_ptr<Ui::ProfileWindow> ui;
+    Surroundings surroundings_;
+    QString name_;
+    std::size_t system_ = 0;
+    Reading reading_;
+    bool outOfDate_ = true;
+    bool placed_ = false;          // the first showing puts the window over its owner
+    std::vector<NumberRow> rows_;  // one per CoreNumberFields row
+    QLabel* debtsCaption_ = nullptr;
+    WrappedLabel* debts_ = nullptr;  // the meanings of the karmic debts that the numbers carry
+    CalendarPopup* calendarPopup_ = nullptr;
+    QString pdfFolder_;  // where the last PDF went, offered again while it is there
+    // Save as PDF and Print each open a dialog; a second command while one is open (two keys
+    // pressed in quick succession) is ignored.
+    bool dialogOpen_ = false;
+    BirthdateFollower birthdate_;
+};
+
+}  // namespace orvane::ui

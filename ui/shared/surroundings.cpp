@@ -1,0 +1,51 @@
+// The real dialogs, which the tests replace (Surroundings).
+#include "shared/surroundings.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+
+namespace orvane::ui {
+
+std::optional<QString> RunSaveDialog(QWidget* parent, const QString& lastName) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!lastName.isEmpty()) {
+        dialog.selectFile(lastName);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> RunPdfDialog(QWidget* parent, const QString& suggested) {
+    QFileDialog dialog(parent, QStringLiteral("Save as PDF"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("PDF files (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    const QFileInfo file(suggested);
+    dialog.setDirectory(file.absolutePath());
+    dialog.selectFile(file.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+std::unique_ptr<QPrinter> RunPrintDialog(QWidget* parent, const QPageSize& paper) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPageSize(paper);
+    QPrintDialog dialog(printer.get(), parent);
+    // The report is one page: no range to choose.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (dialog.exec() != QDialog::Accepted) {
+        return nullptr;
+    }
+    return printer;
+}
+
+}  // namespace orvane::ui

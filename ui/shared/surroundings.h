@@ -1,0 +1,56 @@
+// Orvane: what the windows take from outside themselves: today's date, the locales, the dialogs
+// that ask the user something and the error report. The program uses the defaults; tests pass
+// their own date and locales, and stand-ins for the dialogs.
+#pragma once
+
+#include <QLocale>
+#include <QPageSize>
+#include <QPrinter>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "shared/error_report.h"
+#include "shared/today.h"
+
+class QWidget;
+
+namespace orvane::ui {
+
+// Asks the user for the file to save to, offering `lastName` first; nothing when cancelled.
+using SaveFileChooser =
+    std::function<std::optional<QString>(QWidget* parent, const QString& lastName)>;
+
+// The real chooser: a save-file dialog with no filter, no default suffix and no initial folder
+// that asks no question about replacing a file.
+std::optional<QString> RunSaveDialog(QWidget* parent, const QString& lastName);
+
+// Asks the user for the PDF file to keep a profile in, offering `suggested` (a whole path) first;
+// nothing when cancelled.
+using PdfFileChooser =
+    std::function<std::optional<QString>(QWidget* parent, const QString& suggested)>;
+
+// The real chooser: a save-file dialog for PDF files that adds the suffix the user leaves out
+// and asks before replacing a file.
+std::optional<QString> RunPdfDialog(QWidget* parent, const QString& suggested);
+
+// Asks the user for the printer to print on, offering `paper` first, set up as the user chose;
+// nothing when cancelled.
+using PrinterChooser =
+    std::function<std::unique_ptr<QPrinter>(QWidget* parent, const QPageSize& paper)>;
+
+// The real chooser: the print dialog.
+std::unique_ptr<QPrinter> RunPrintDialog(QWidget* parent, const QPageSize& paper);
+
+struct Surroundings {
+    Today today = SystemToday();
+    // Whose country's paper a report is laid out for.
+    QLocale paperLocale = QLocale::system();
+    SaveFileChooser chooseSaveFile = RunSaveDialog;
+    PdfFileChooser choosePdfFile = RunPdfDialog;
+    PrinterChooser choosePrinter = RunPrintDialog;
+    ErrorReporter reportError = ShowErrorBox;
+};
+
+}  // namespace orvane::ui
