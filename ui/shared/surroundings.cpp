@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 
+#include "shared/save_file.h"
+
 namespace orvane::ui {
 
 std::optional<QString> RunSaveDialog(QWidget* parent, const QString& lastName) {
@@ -12,7 +14,10 @@ std::optional<QString> RunSaveDialog(QWidget* parent, const QString& lastName) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    if (!lastName.isEmpty()) {
+    if (lastName.isEmpty()) {
+        // Left to itself, Qt's dialog opens in the folder the program was started from.
+        dialog.setDirectory(SaveFolder({}));
+    } else {
         dialog.selectFile(lastName);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

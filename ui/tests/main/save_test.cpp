@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <optional>
 
 #include "gui_test.h"
@@ -530,6 +531,39 @@ private slots:
         QCOMPARE(suffix, QString());
         QVERIFY(chosen.has_value());
         QCOMPARE(*chosen, path);
+    }
+
+    // The first save offers a folder that is there: the documents folder, else home, never the
+    // folder the program was started from.
+    void realSaveDialogStartsInAFolderThatIsThere() {
+        const QString home = folder.filePath(QStringLiteral("home"));
+        QVERIFY(QDir().mkpath(home));
+        const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            if (oldConfig.isNull()) {
+                qunsetenv("XDG_CONFIG_HOME");
+            } else {
+                qputenv("XDG_CONFIG_HOME", oldConfig);
+            }
+        });
+        qputenv("HOME", QFile::encodeName(home));
+        qunsetenv("XDG_CONFIG_HOME");  // no user-dirs.dirs names another documents folder
+        const auto offeredFolder = [] {
+            QString offered;
+            DialogGuard::Expect([&](QDialog* opened) {
+                auto* dialog = qobject_cast<QFileDialog*>(opened);
+                QVERIFY(dialog != nullptr);
+                offered = dialog->directory().absolutePath();
+                dialog->reject();
+            });
+            const auto chosen = orvane::ui::RunSaveDialog(nullptr, QString());
+            return chosen.has_value() ? QStringLiteral("a file was chosen") : offered;
+        };
+        QCOMPARE(offeredFolder(), home);  // no Documents
+        const QString documents = home + QStringLiteral("/Documents");
+        QVERIFY(QDir().mkpath(documents));
+        QCOMPARE(offeredFolder(), documents);
     }
 #endif
 };
