@@ -22,8 +22,9 @@ namespace orvane::ui {
 using SaveFileChooser =
     std::function<std::optional<QString>(QWidget* parent, const QString& lastName)>;
 
-// The real chooser: a save-file dialog with no filter, no default suffix and no initial folder
-// that asks no question about replacing a file.
+// The real chooser: a save-file dialog with no filter and no default suffix that asks no
+// question about replacing a file; it opens where `lastName` is, or at first in the documents
+// folder (SaveFolder).
 std::optional<QString> RunSaveDialog(QWidget* parent, const QString& lastName);
 
 // Asks the user for the PDF file to keep a profile in, offering `suggested` (a whole path) first;

@@ -190,6 +190,31 @@ inline QStringList ShownNameResults(const QObject* window) {
     return results;
 }
 
+// HOME set to `home` while the object lives, with no XDG_CONFIG_HOME, so that no user-dirs.dirs
+// names a documents folder other than HOME/Documents; both are restored afterwards.
+class HomeFolder {
+public:
+    explicit HomeFolder(const QString& home)
+        : oldHome_(qgetenv("HOME")), oldConfig_(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("HOME", QFile::encodeName(home));
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    ~HomeFolder() {
+        qputenv("HOME", oldHome_);
+        if (oldConfig_.isNull()) {
+            qunsetenv("XDG_CONFIG_HOME");
+        } else {
+            qputenv("XDG_CONFIG_HOME", oldConfig_);
+        }
+    }
+    HomeFolder(const HomeFolder&) = delete;
+    HomeFolder& operator=(const HomeFolder&) = delete;
+
+private:
+    QByteArray oldHome_;
+    QByteArray oldConfig_;
+};
+
 #if defined(Q_OS_LINUX)
 #include <sys/mount.h>
 #include <unistd.h>

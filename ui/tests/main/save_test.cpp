@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QScopeGuard>
 #include <optional>
 
 #include "gui_test.h"
@@ -538,17 +537,7 @@ private slots:
     void realSaveDialogStartsInAFolderThatIsThere() {
         const QString home = folder.filePath(QStringLiteral("home"));
         QVERIFY(QDir().mkpath(home));
-        const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
-        const auto restore = qScopeGuard([&] {
-            qputenv("HOME", oldHome);
-            if (oldConfig.isNull()) {
-                qunsetenv("XDG_CONFIG_HOME");
-            } else {
-                qputenv("XDG_CONFIG_HOME", oldConfig);
-            }
-        });
-        qputenv("HOME", QFile::encodeName(home));
-        qunsetenv("XDG_CONFIG_HOME");  // no user-dirs.dirs names another documents folder
+        const HomeFolder homeFolder(home);
         const auto offeredFolder = [] {
             QString offered;
             DialogGuard::Expect([&](QDialog* opened) {

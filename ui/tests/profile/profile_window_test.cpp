@@ -807,17 +807,7 @@ private slots:
 #else
         const QString home = scratch.filePath(QStringLiteral("home"));
         QVERIFY(QDir().mkpath(home));
-        const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
-        const auto restore = qScopeGuard([&] {
-            qputenv("HOME", oldHome);
-            if (oldConfig.isNull()) {
-                qunsetenv("XDG_CONFIG_HOME");
-            } else {
-                qputenv("XDG_CONFIG_HOME", oldConfig);
-            }
-        });
-        qputenv("HOME", QFile::encodeName(home));
-        qunsetenv("XDG_CONFIG_HOME");  // no user-dirs.dirs names another documents folder
+        const HomeFolder homeFolder(home);
         const auto offeredFolder = [this] {
             P<QPushButton>("SavePdfButton")->click();
             return QFileInfo(pdfOffers.last()).absolutePath();
