@@ -3,7 +3,7 @@
 
 #include "about/about_window.h"
 #include "main/main_window.h"
-#include "windows.h"
+#include "window_requests.h"
 
 // The main window first, then the About window, created hidden and owned by the main window;
 // "About Orvane" shows the one About window, "Numerology Profile..." the one profile window (made

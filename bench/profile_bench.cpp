@@ -34,7 +34,7 @@
 #include "main/main_window.h"
 #include "shared/save_file.h"
 #include "window_bench.h"
-#include "windows.h"
+#include "window_requests.h"
 #include "x_input.h"
 
 namespace {

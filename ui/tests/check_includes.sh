@@ -3,7 +3,7 @@
 # that the .ui forms name). Each file lies in a room of a level:
 #   0  ui/shared/                    what every window reads
 #   1  ui/main/, ui/profile/, ui/about/   one window each
-#   2  ui/windows.*                  the windows put together
+#   2  ui/window_requests.*          the windows put together
 #   3  ui/tests/                     the window tests
 #   4  app/, then 5 app/tests/       program start-up and its tests
 # A file includes only files of its own room or of a lower level (so no window reads another
@@ -16,7 +16,7 @@ level() {
     case "$1" in
         ui/shared/*) echo 0 ;;
         ui/main/* | ui/profile/* | ui/about/*) echo 1 ;;
-        ui/windows.*) echo 2 ;;
+        ui/window_requests.*) echo 2 ;;
         ui/tests/*) echo 3 ;;
         app/tests/*) echo 5 ;;
         app/*) echo 4 ;;

@@ -34,7 +34,7 @@
 #include "profile/profile_reading.h"
 #include "profile/profile_report.h"
 #include "profile/profile_window.h"
-#include "windows.h"
+#include "window_requests.h"
 
 using orvane::ui::ProfileWindow;
 

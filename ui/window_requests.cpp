@@ -1,4 +1,4 @@
-#include "windows.h"
+#include "window_requests.h"
 
 #include "about/about_window.h"
 #include "main/main_window.h"
