@@ -43,9 +43,9 @@ bench: build
 	$(BUILD_DIR)/bench/orvane_transliteration_bench
 	$(BUILD_DIR)/bench/orvane_keystroke_bench
 	$(BUILD_DIR)/bench/orvane_cli_bench
-	xvfb-run -a -s "-screen 0 1024x768x24" $(BUILD_DIR)/bench/orvane_window_startup \
+	scripts/with-virtual-display $(BUILD_DIR)/bench/orvane_window_startup \
 	  "Empty window" $(BUILD_DIR)/bench/orvane_empty_window Orvane $(BUILD_DIR)/app/orvane
-	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD_DIR)/bench/orvane_profile_bench
+	scripts/with-virtual-display $(BUILD_DIR)/bench/orvane_profile_bench
 
 # Each libFuzzer target for FUZZ_SECONDS, built with clang in a folder of its own.
 FUZZ_DIR ?= build-fuzz
@@ -73,14 +73,14 @@ windows: build
 	@# The tests run in a Wine prefix of the build's own, on a virtual display with a window
 	@# manager (the window's tests need a desktop), with one Wine server for them all.
 	scripts/wine-prefix $(WINDOWS_DIR)/wine
-	cd $(WINDOWS_DIR) && WINEPREFIX=$(CURDIR)/$(WINDOWS_DIR)/wine xvfb-run -a -s "-screen 0 1280x1024x24" \
-	  ../scripts/with-window-manager ../scripts/with-wine-server ctest --output-on-failure -j $(JOBS)
+	cd $(WINDOWS_DIR) && WINEPREFIX=$(CURDIR)/$(WINDOWS_DIR)/wine ../scripts/with-virtual-display \
+	  ../scripts/with-window-manager ../scripts/wine-server keep ctest --output-on-failure -j $(JOBS)
 
 # orvane.exe's start-up under Wine, to its window mapped on a virtual display, against an empty
 # window built the same way.
 windows-bench: windows
-	WINEPREFIX=$(CURDIR)/$(WINDOWS_DIR)/wine xvfb-run -a -s "-screen 0 1024x768x24" $(BUILD_DIR)/bench/orvane_window_startup \
-	  --via /usr/lib/wine/wine64 "Empty window" $(WINDOWS_DIR)/bin/orvane_empty_window.exe \
+	WINEPREFIX=$(CURDIR)/$(WINDOWS_DIR)/wine scripts/with-virtual-display $(BUILD_DIR)/bench/orvane_window_startup \
+	  --via scripts/wine "Empty window" $(WINDOWS_DIR)/bin/orvane_empty_window.exe \
 	  Orvane $(WINDOWS_DIR)/bin/orvane.exe
 
 package: build

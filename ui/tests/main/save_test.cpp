@@ -246,8 +246,8 @@ private slots:
     // Windows' failures, and the names that Windows treats apart: characters it forbids, device
     // names, paths beyond its old 260-character limit, a file marked read-only. Under Wine, which
     // runs as root here, the read-only mark still stops the save: the program looks at it before
-    // writing. A full disk needs a small disk, which the test runner mounts when it can
-    // (ORVANE_TEST_SMALL_DISK).
+    // writing. A full disk needs a small disk, which CTest mounts for this test when it can
+    // (ORVANE_TEST_SMALL_DISK names where; nothing is there when it could not).
 #if defined(Q_OS_WIN)
     void saveFailuresLeaveFilesAlone_data() {
         QTest::addColumn<QString>("name");  // in the test's folder
@@ -301,8 +301,8 @@ private slots:
 
     void fullDiskKeepsTheOldFile() {
         const QString disk = qEnvironmentVariable("ORVANE_TEST_SMALL_DISK");
-        if (disk.isEmpty()) {
-            QSKIP("needs a small disk: the test runner mounts one under Wine when run as root");
+        if (disk.isEmpty() || !QFileInfo(disk).isDir()) {
+            QSKIP("needs a small disk: CTest mounts one under Wine when run as root");
         }
         FullDiskKeeps(QDir(disk).filePath(QStringLiteral("kept.txt")),
                       "the old contents, which must survive\n", QStringLiteral("I/O error 112."));
