@@ -3,6 +3,8 @@
 // none or several), or "field TEXT" for a date typed into the date field itself.
 #include <QTest>
 
+#include "gui_test.h"
+
 #include "orvane/date.h"
 #include "profile/birthdate_follower.h"
 
@@ -71,5 +73,6 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(BirthdateFollowerTest)
+// Started as every window test is: under Wine the runner hands each the window platform.
+ORVANE_GUI_TEST_MAIN(BirthdateFollowerTest)
 #include "birthdate_follower_test.moc"

@@ -2,6 +2,8 @@
 // whose available area starts at (0, 30), with window frames 4 pixels wide and a 20-pixel title.
 #include <QTest>
 
+#include "gui_test.h"
+
 #include "profile/placement.h"
 
 using orvane::ui::PlaceBeside;
@@ -59,5 +61,6 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(PlacementTest)
+// Started as every window test is: under Wine the runner hands each the window platform.
+ORVANE_GUI_TEST_MAIN(PlacementTest)
 #include "placement_test.moc"
