@@ -43,7 +43,9 @@ private slots:
         QCOMPARE(AboutWindows(), 1);
     }
 
+    // As the window shows: its texts get their fonts and sizes when it first does.
     void layoutAndTexts() {
+        ChooseAbout();
         TfAbout& about = program->fAbout;
         QCOMPARE(about.windowTitle(), QStringLiteral("About Orvane"));
         QCOMPARE(about.size(), QSize(272, 191));
@@ -89,6 +91,7 @@ private slots:
         if (const QString why = WhyNotTheMeasuredFaces(); !why.isEmpty()) {
             QSKIP(qPrintable(why));
         }
+        ChooseAbout();
         QVERIFY(A<QLabel>("Label4")->geometry().bottom() < A<QLineEdit>("Edit1")->geometry().top());
     }
 

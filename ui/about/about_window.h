@@ -24,5 +24,10 @@ public:
     void Present();
 
 private:
+    // Gives the texts their pixel heights and the word-wrapped labels their heights, once,
+    // before the window first shows.
+    void FitTexts();
+
     std::unique_ptr<Ui::TfAbout> ui;
+    bool textsFitted_ = false;
 };
