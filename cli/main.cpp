@@ -9,6 +9,7 @@
 #include "command_runs.h"
 #include "commands.h"
 #include "orvane/letter_systems.h"
+#include "orvane/name_rules.h"
 #include "orvane/platform/streams.h"
 #include "orvane/version.h"
 #include "profile.h"
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
     orvane::cli::ProfileOptions profile;
     std::string profileSystem = systemIds.front();
     std::vector<std::string> yIds;
-    for (const auto& y : YRuleNames) {
+    for (const auto& y : orvane::YRuleNames) {
         yIds.emplace_back(y.id);
     }
     std::string yId = yIds.front();
@@ -119,6 +120,10 @@ int main(int argc, char** argv) {
     profileCommand->add_flag("--meanings", profile.meanings,
                              "Add what each number and each karmic debt stands for: a line "
                              "under the number, or its \"meaning\" in the JSON");
+    profileCommand->add_flag("--chart", profile.chart,
+                             "Add the inclusion chart (how many letters carry each value 1 to "
+                             "9), the karmic lessons (the values none carries) and the hidden "
+                             "passion (the values most carry); in the JSON, a \"chart\" member");
     profileCommand->add_option("NAME", profileWords,
                                "The name; read from standard input when absent");
 
@@ -158,9 +163,9 @@ int main(int argc, char** argv) {
     }
     if (profileCommand->parsed()) {
         profile.rules.system = *orvane::FindLetterSystem(profileSystem);  // checked above
-        profile.rules.y = std::find_if(YRuleNames.begin(), YRuleNames.end(), [&](const auto& y) {
-                              return y.id == yId;
-                          })->rule;  // checked above
+        profile.rules.y = std::find_if(orvane::YRuleNames.begin(), orvane::YRuleNames.end(),
+                                       [&](const auto& y) { return y.id == yId; })
+                              ->rule;  // checked above
         profile.rules.keepMasters = !noMasters;
         if (!born.empty()) {
             profile.born = orvane::ParseDate(born);

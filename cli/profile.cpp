@@ -13,15 +13,26 @@
 #include "orvane/letter_table.h"
 #include "orvane/meanings.h"
 #include "orvane/profile.h"
+#include "orvane/reading.h"
 #include "output_buffer.h"
 
 namespace orvane::cli {
 
 namespace {
 
-// The labels of the human form, and the numbers after them, start in these columns.
+// The labels of the human form, and the numbers after them, start in these columns; a section
+// whose captions are longer has its values one column after its longest caption.
 constexpr std::size_t LabelWidth = 12;
 constexpr std::size_t ValueWidth = 4;
+constexpr std::array<std::size_t, ReadingSections.size()> LabelWidths = [] {
+    std::array<std::size_t, ReadingSections.size()> widths{};
+    widths.fill(LabelWidth);
+    for (const ReadingLineField& field : ReadingLines) {
+        std::size_t& width = widths[static_cast<std::size_t>(field.section)];
+        width = std::max(width, field.caption.size() + 1);  // the captions are ASCII
+    }
+    return widths;
+}();
 
 // The columns a text takes: one a character, outside ASCII too.
 std::size_t Columns(std::string_view text) {
@@ -68,7 +79,10 @@ private:
         if (!latin) {
             return false;
         }
-        CalculateProfile(*latin, date, options_.rules, profile_);
+        ReadingRequest request{name, *latin, date, options_.rules};
+        request.chart = options_.chart;
+        request.texts = !options_.json;
+        MakeReading(request, reading_);
         return true;
     }
 
@@ -108,72 +122,132 @@ private:
     }
 
     void WriteJson(std::string_view name) {
+        const Profile& profile = reading_.profile;
         out_.Append("{\"name\":");
         out_.AppendJsonString(name);
         out_.Append(",\"letters\":\"");
-        out_.Append(profile_.words.letters);  // A to Z and spaces: nothing to escape
+        out_.Append(profile.words.letters);  // A to Z and spaces: nothing to escape
         out_.Append("\",\"ignored\":");
-        out_.AppendJsonString(profile_.words.ignored);
+        out_.AppendJsonString(profile.words.ignored);
 
         // The numbers and karmic debts: many short pieces.
         OutputBuffer::Room room = out_.MakeRoom();
         room.Put(",\"system\":\"");
         room.Put(LetterSystems[options_.rules.system].id);
         room.Put('"');
-        for (const CoreNumberField& field : CoreNumberFields) {
-            const Chain* chain = ChainOf(profile_, field);
-            if (!chain) {
+        for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
+            const ReadingLineField& field = ReadingLines[i];
+            if (!Shows(field.section)) {
                 continue;
             }
-            room.Put(",\"");
-            room.Put(field.key);
-            room.Put("\":{\"value\":");
-            room.PutDecimal(chain->back());
-            room.Put(",\"chain\":");
-            PutChain(room, *chain);
-            if (field.number == CoreNumber::LifePath) {
-                room.Put(",\"parts\":{\"month\":");
-                PutChain(room, profile_.lifePath->month);
-                room.Put(",\"day\":");
-                PutChain(room, profile_.lifePath->day);
-                room.Put(",\"year\":");
-                PutChain(room, profile_.lifePath->year);
-                room.Put('}');
+            const bool opens = i == 0 || field.section != ReadingLines[i - 1].section;
+            const bool closes =
+                i + 1 == ReadingLines.size() || field.section != ReadingLines[i + 1].section;
+            const std::string_view sectionKey = SectionOf(field).key;
+            if (opens && !sectionKey.empty()) {
+                room.Put(",\"");
+                room.Put(sectionKey);
+                room.Put("\":{");
             }
-            if (options_.meanings) {
-                PutMeaning(room, ValueMeaning(chain->back()));
+            PutLineJson(room, field, reading_.lines[i], opens && !sectionKey.empty());
+            if (closes) {
+                if (field.section == ReadingSection::Numbers) {
+                    PutKarmicDebts(room);
+                }
+                if (!sectionKey.empty()) {
+                    room.Put('}');
+                }
             }
-            room.Put('}');
         }
+        room.Put("}\n");
+        out_.Commit(room);
+    }
+
+    bool Shows(ReadingSection section) const {
+        switch (section) {
+            case ReadingSection::Numbers:
+                return true;
+            case ReadingSection::Chart:
+                return options_.chart;
+        }
+        return false;
+    }
+
+    // One line as a member: `"key":...`, after a comma unless it comes first in its object.
+    void PutLineJson(OutputBuffer::Room& room, const ReadingLineField& field,
+                     const ReadingLine& line, bool first) const {
+        if (!line.given) {
+            return;
+        }
+        room.Put(first ? "\"" : ",\"");
+        room.Put(field.key);
+        room.Put("\":");
+        switch (field.kind) {
+            case LineKind::CoreNumber:
+                room.Put("{\"value\":");
+                room.PutDecimal(line.value);
+                room.Put(",\"chain\":");
+                PutChain(room, line.chain);
+                if (field.number == CoreNumber::LifePath) {
+                    const LifePath& path = *reading_.profile.lifePath;
+                    room.Put(",\"parts\":{\"month\":");
+                    PutChain(room, path.month);
+                    room.Put(",\"day\":");
+                    PutChain(room, path.day);
+                    room.Put(",\"year\":");
+                    PutChain(room, path.year);
+                    room.Put('}');
+                }
+                if (options_.meanings) {
+                    PutMeaning(room, line.meaning);
+                }
+                room.Put('}');
+                return;
+            case LineKind::Counts:
+            case LineKind::Values:
+                room.Put('[');
+                for (std::size_t i = 0; i < line.values.size(); ++i) {
+                    if (i > 0) {
+                        room.Put(',');
+                    }
+                    room.PutDecimal(line.values[i]);
+                }
+                room.Put(']');
+                return;
+        }
+    }
+
+    // The karmic debts that the core numbers met, each with the number's key.
+    void PutKarmicDebts(OutputBuffer::Room& room) const {
         room.Put(",\"karmicDebt\":[");
         bool first = true;
-        for (const CoreNumberField& field : CoreNumberFields) {
-            const Chain* chain = ChainOf(profile_, field);
-            if (!chain) {
+        for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
+            const ReadingLine& line = reading_.lines[i];
+            if (ReadingLines[i].kind != LineKind::CoreNumber || !line.given) {
                 continue;
             }
-            if (const auto debt = KarmicDebtIn(*chain)) {
+            if (const auto debt = KarmicDebtIn(line.chain)) {
                 room.Put(first ? "{\"number\":\"" : ",{\"number\":\"");
                 first = false;
-                room.Put(field.key);
+                room.Put(ReadingLines[i].key);
                 room.Put("\",\"value\":");
                 room.PutDecimal(*debt);
                 if (options_.meanings) {
-                    PutMeaning(room, KarmicDebtMeaning(*debt));
+                    PutMeaning(room, line.debt);
                 }
                 room.Put('}');
             }
         }
-        room.Put("]}\n");
-        out_.Commit(room);
+        room.Put(']');
     }
 
-    void WriteLine(std::string_view label, std::string_view value, std::string_view rest) {
+    void WriteLine(std::string_view label, std::string_view value, std::string_view rest,
+                   std::size_t labelWidth = LabelWidth) {
         std::string line(label);
-        PadTo(line, LabelWidth);
+        PadTo(line, labelWidth);
         line += value;
         if (!rest.empty()) {
-            PadTo(line, LabelWidth + ValueWidth);
+            PadTo(line, labelWidth + ValueWidth);
             line += rest;
         }
         out_.Append(line);
@@ -185,26 +259,16 @@ private:
             out_.Append('\n');
         }
         written_ = true;
+        const Profile& profile = reading_.profile;
         WriteLine("Name", name, "");
-        WriteLine("Letters", profile_.words.letters, "");
-        if (!profile_.words.ignored.empty()) {
-            WriteLine("Ignored", profile_.words.ignored, "");
+        WriteLine("Letters", profile.words.letters, "");
+        if (!profile.words.ignored.empty()) {
+            WriteLine("Ignored", profile.words.ignored, "");
         }
-        for (const CoreNumberField& field : CoreNumberFields) {
-            const Chain* chain = ChainOf(profile_, field);
-            if (!chain) {
-                continue;
-            }
-            std::string working = Working(profile_, field.number);
-            if (const std::string marks = Marks(*chain); !marks.empty()) {
-                working += " (" + marks + ")";
-            }
-            WriteLine(field.caption, std::to_string(chain->back()), working);
-            if (options_.meanings) {
-                WriteMeaning(ValueMeaning(chain->back()));
-                if (const auto debt = KarmicDebtIn(*chain)) {
-                    WriteMeaning(KarmicDebtMeaning(*debt));
-                }
+        for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
+            const ReadingLineField& field = ReadingLines[i];
+            if (Shows(field.section)) {
+                WriteHumanLine(field, reading_.lines[i]);
             }
         }
         if (options_.explain) {
@@ -212,10 +276,43 @@ private:
         }
     }
 
+    void WriteHumanLine(const ReadingLineField& field, const ReadingLine& line) {
+        if (!line.given) {
+            return;
+        }
+        const std::size_t labelWidth = LabelWidths[static_cast<std::size_t>(field.section)];
+        switch (field.kind) {
+            case LineKind::CoreNumber: {
+                std::string working = line.working;
+                if (!line.marks.empty()) {
+                    working += " (" + line.marks + ")";
+                }
+                WriteLine(field.caption, std::to_string(line.value), working, labelWidth);
+                if (options_.meanings) {
+                    WriteMeaning(line.meaning);
+                    WriteMeaning(line.debt);
+                }
+                return;
+            }
+            case LineKind::Counts: {
+                std::string counts;
+                for (std::size_t value = 1; value <= line.values.size(); ++value) {
+                    counts += (value > 1 ? "  " : "") + std::to_string(value) + ": " +
+                              std::to_string(line.values[value - 1]);
+                }
+                WriteLine(field.caption, counts, "", labelWidth);
+                return;
+            }
+            case LineKind::Values:
+                WriteLine(field.caption, ValueList(line.values), "", labelWidth);
+                return;
+        }
+    }
+
     // "<title>: <text>" on a line of its own, in the column of the working above it.
     void WriteMeaning(const NumberMeaning* meaning) {
         if (meaning != nullptr) {
-            WriteLine("", "", std::string(meaning->title) + ": " + std::string(meaning->text));
+            WriteLine("", "", TitledText(*meaning));
         }
     }
 
@@ -276,7 +373,7 @@ private:
     OutputBuffer& out_;
     std::ostream& err_;
     LatinSpelling spelling_;
-    Profile profile_;
+    Reading reading_;
     bool written_ = false;
 };
 

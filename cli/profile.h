@@ -2,7 +2,6 @@
 // script) and, when known, the birth date.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,23 +13,13 @@
 
 namespace orvane::cli {
 
-// How --y names each rule, the default first.
-struct YRuleName {
-    std::string_view id;
-    YRule rule;
-};
-inline constexpr std::array<YRuleName, 3> YRuleNames{{
-    {"auto", YRule::Auto},
-    {"vowel", YRule::Vowel},
-    {"consonant", YRule::Consonant},
-}};
-
 struct ProfileOptions {
     NameRules rules;
     std::optional<Date> born;  // for names given without a date of their own
     bool json = false;
     bool explain = false;   // the letter-by-letter table, in the human form
     bool meanings = false;  // what each number and karmic debt stands for (meanings.h)
+    bool chart = false;     // the inclusion chart, the karmic lessons and the hidden passion
 };
 
 // The profile of one name (single) or of every line of `in` (batch): a line holds a name, or a

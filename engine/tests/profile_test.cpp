@@ -134,7 +134,8 @@ TEST(CalculateProfile, EveryNumberAndItsWorking) {
     for (const auto& c : cases) {
         CalculateProfile(c.name, c.date, c.rules, profile);
         for (const CoreNumberField& field : CoreNumberFields) {
-            SCOPED_TRACE(std::string(c.label) + ", " + std::string(field.key));
+            SCOPED_TRACE(std::string(c.label) + ", number " +
+                         std::to_string(static_cast<int>(field.number)));
             const auto i = static_cast<std::size_t>(field.number);
             const Chain* chain = ChainOf(profile, field);
             if (i >= c.numbers.size()) {
@@ -171,8 +172,8 @@ TEST(Working, AWordLimitLeavesOutTheRestOfTheWordsAndCountsThem) {
     };
     EXPECT_EQ(Working(profile, CoreNumber::Expression), all);
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(CoreNumberFields[static_cast<std::size_t>(c.number)].key) +
-                     " limit " + std::to_string(c.limit));
+        SCOPED_TRACE("number " + std::to_string(static_cast<int>(c.number)) + " limit " +
+                     std::to_string(c.limit));
         EXPECT_EQ(Working(profile, c.number, c.limit), c.working);
     }
 

@@ -1,6 +1,7 @@
 #include "profile/birthdate_follower.h"
 
-#include "profile/profile_reading.h"
+#include "orvane/reading.h"
+#include "shared/engine_text.h"
 
 namespace orvane::ui {
 
@@ -15,7 +16,7 @@ std::optional<QString> BirthdateFollower::Follow(const QString& digits,
         }
         following_ = true;
         followedDigits_ = digits;
-        followedDate_ = DateText(*date);
+        followedDate_ = FromEngine(DateText(*date));
         return followedDate_;
     }
     following_ = false;

@@ -20,6 +20,7 @@
 
 #include "orvane/version.h"
 #include "profile/inclusion_chart.h"
+#include "shared/engine_text.h"
 
 namespace orvane::ui {
 
@@ -54,7 +55,7 @@ const QString Heading = QStringLiteral("Numerology profile");
 
 // The document's title, as PDF readers and print queues show it.
 QString ReportTitle(const Reading& reading) {
-    return reading.hasName ? Heading + QStringLiteral(" of ") + reading.name : Heading;
+    return reading.hasName ? Heading + QStringLiteral(" of ") + FromEngine(reading.name) : Heading;
 }
 
 QString ProgramText() {
@@ -246,17 +247,18 @@ private:
     // The name, the date, the rules, and what of the name counts nothing.
     qreal Header(const Reading& reading, qreal y) {
         const QFont name = Font(20, true);
-        y += Text(reading.name, name, Ink, page_.left(), y, page_.width(), Fit{2});
+        y += Text(FromEngine(reading.name), name, Ink, page_.left(), y, page_.width(), Fit{2});
         y += Gap(4);
         const QFont details = Font(10);
-        const QString born = reading.born ? QStringLiteral("Born ") + DateText(*reading.born)
-                                          : QStringLiteral("Birth date not given");
-        for (const QString& line : {born, RulesText(reading.rules)}) {
+        const QString born = reading.born
+                                 ? QStringLiteral("Born ") + FromEngine(DateText(*reading.born))
+                                 : QStringLiteral("Birth date not given");
+        for (const QString& line : {born, FromEngine(RulesText(reading.rules))}) {
             y += Text(line, details, Ink, page_.left(), y, page_.width(), Fit{2});
         }
-        if (!reading.ignored.isEmpty()) {
-            y += Text(QStringLiteral("Ignored: ") + reading.ignored, details, Grey, page_.left(), y,
-                      page_.width(), Fit{1});
+        if (!reading.ignored.empty()) {
+            y += Text(QStringLiteral("Ignored: ") + FromEngine(reading.ignored), details, Grey,
+                      page_.left(), y, page_.width(), Fit{1});
         }
         y += Gap(8);
         Rule(y);
@@ -274,31 +276,38 @@ private:
         const QFont body = Font(9.5);
         const QFont aside = Font(9.5, false, true);
         const QFont valueFont = Font(22, true);
-        for (const ReadingNumber& number : reading.numbers) {
+        for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
+            const ReadingLineField& field = ReadingLines[i];
+            if (field.kind != LineKind::CoreNumber) {
+                continue;
+            }
+            const ReadingLine& number = reading.lines[i];
             const qreal top = y;
             const auto room = [&] { return limit - (y - top); };
-            QString title = number.caption;
+            const QString caption = FromEngine(field.caption);
+            const QString marks = FromEngine(number.marks);
+            QString title = caption;
             QList<QTextLayout::FormatRange> formats;
-            if (!number.marks.isEmpty()) {
-                title += QStringLiteral("   ") + number.marks;
-                formats << Range(number.caption.size() + 3, number.marks.size(), true, true);
+            if (!marks.isEmpty()) {
+                title += QStringLiteral("   ") + marks;
+                formats << Range(caption.size() + 3, marks.size(), true, true);
             }
             y += Text(title, heading, Ink, x, y, width, Fit{1, room()}, formats);
             y += std::min(Gap(1.5), std::max(room(), 0.0));
-            if (!number.working.isEmpty()) {
+            if (!number.working.empty()) {
                 // The working of a name of many long words is cut to a few lines.
-                y += Text(number.working, body, Grey, x, y, width, Fit{3, room()});
+                y += Text(FromEngine(number.working), body, Grey, x, y, width, Fit{3, room()});
             }
-            if (!number.meaning.isEmpty()) {
-                const QString meaningTitle = number.meaningTitle + QStringLiteral(". ");
-                y += Text(meaningTitle + number.meaning, body, Ink, x, y, width,
+            if (number.meaning != nullptr) {
+                const QString meaningTitle = FromEngine(number.meaning->title) + QStringLiteral(". ");
+                y += Text(meaningTitle + FromEngine(number.meaning->text), body, Ink, x, y, width,
                           Fit{.height = room()}, {Range(0, meaningTitle.size(), true, false)});
             }
-            if (!number.debtMeaning.isEmpty()) {
-                y += Text(number.debtMeaning, aside, Ink, x, y, width, Fit{.height = room()});
+            if (number.debt != nullptr) {
+                y += Text(FromEngine(TitledText(*number.debt)), aside, Ink, x, y, width, Fit{.height = room()});
             }
-            if (!number.note.isEmpty()) {
-                y += Text(number.note, aside, Ink, x, y, width, Fit{.height = room()});
+            if (!number.note.empty()) {
+                y += Text(FromEngine(number.note), aside, Ink, x, y, width, Fit{.height = room()});
             }
             // The value's box: as tall as the block, up to its full size. In a block cut short
             // the value is set smaller, to stay inside.
@@ -312,8 +321,9 @@ private:
                 if (lineHeight > boxHeight) {
                     font.setPointSizeF(font.pointSizeF() * boxHeight / lineHeight);
                 }
-                const bool none = number.value.isEmpty();
-                const QString value = none ? QStringLiteral("\u2013") : number.value;
+                const bool none = !number.given;
+                const QString value =
+                    none ? QStringLiteral("\u2013") : QString::number(number.value);
                 Paragraph text(value, font, none ? LightGrey : Ink, device_, boxWidth);
                 const qreal valueWidth = QFontMetricsF(font, device_).horizontalAdvance(value);
                 texts_.push_back({QPointF(box.center().x() - valueWidth / 2,
@@ -335,17 +345,24 @@ private:
         const qreal x = page_.left() + side + Gap(18);
         const qreal width = page_.right() - x;
         qreal textY = y;
-        textY += Text(QStringLiteral("Inclusion chart"), Font(12, true), Ink, x, textY, width);
-        textY += Gap(2);
         const QFont body = Font(9.5);
-        textY += Text(QStringLiteral("How many letters of the name carry each value. A shaded "
-                                     "square is a value that no letter carries."),
-                      body, Grey, x, textY, width, Fit{3});
-        textY += Gap(10);
         const QFont lines = Font(11);
-        for (const QString& line : {reading.lessons, reading.passion}) {
-            textY += Text(line, lines, Ink, x, textY, width, Fit{2});
-            textY += Gap(4);
+        for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
+            const ReadingLineField& field = ReadingLines[i];
+            if (field.section != ReadingSection::Chart) {
+                continue;
+            }
+            if (field.kind == LineKind::Counts) {
+                textY += Text(FromEngine(SectionOf(field).caption), Font(12, true), Ink, x, textY,
+                              width);
+                textY += Gap(2);
+                textY += Text(FromEngine(field.about), body, Grey, x, textY, width, Fit{3});
+                textY += Gap(10);
+            } else {
+                textY += Text(FromEngine(ValuesText(field, reading.lines[i])), lines, Ink, x, textY, width,
+                              Fit{2});
+                textY += Gap(4);
+            }
         }
         return std::max(y + side, textY);
     }

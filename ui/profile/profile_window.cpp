@@ -36,9 +36,6 @@ namespace orvane::ui {
 
 namespace {
 
-// The rules of YRuleBox's items, in their order.
-constexpr std::array<YRule, 3> YRuleItems{YRule::Auto, YRule::Vowel, YRule::Consonant};
-
 // The widest marks a number can have: a karmic debt leads to 4, 5, 7 or 1, never to a master
 // number, so no number has both marks.
 const QString WidestMarks = QStringLiteral("karmic debt 19");
@@ -59,6 +56,11 @@ const QStringList& AllMeanings() {
         return texts;
     }();
     return meanings;
+}
+
+// "Karmic lessons: 2 and 9": one of the lines read from the inclusion chart.
+QString ChartLineText(const Reading& reading, std::string_view key) {
+    return FromEngine(ValuesText(ReadingLines[LineIndex(key)], reading.Line(key)));
 }
 
 QDate ToQDate(const Date& date) {
@@ -103,8 +105,8 @@ ProfileWindow::ProfileWindow(const Surroundings& surroundings, QWidget* owner)
                    Qt::WindowCloseButtonHint);
     // Closing it never ends the program; closing the main window does.
     setAttribute(Qt::WA_QuitOnClose, false);
-    if (ui->YRuleBox->count() != static_cast<int>(YRuleItems.size())) {
-        qFatal("YRuleBox has %d items for %zu rules.", ui->YRuleBox->count(), YRuleItems.size());
+    for (const YRuleName& y : YRuleNames) {
+        ui->YRuleBox->addItem(FromEngine(y.choice));
     }
     // Names and ignored characters are shown as typed, never read as markup.
     for (QLabel* label : findChildren<QLabel*>()) {
@@ -115,6 +117,9 @@ ProfileWindow::ProfileWindow(const Surroundings& surroundings, QWidget* owner)
     ui->DateEdit->setMinimumWidth(
         ui->DateEdit->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) +
         ui->DateEdit->fontMetrics().averageCharWidth() * 3);
+    ui->ChartCaption->setText(FromEngine(ReadingSections[static_cast<std::size_t>(ReadingSection::Chart)].caption));
+    ui->LessonsLabel->setAccessibleName(FromEngine(ReadingLines[LineIndex("karmicLessons")].caption));
+    ui->PassionLabel->setAccessibleName(FromEngine(ReadingLines[LineIndex("hiddenPassion")].caption));
     QFont bold = ui->ChartCaption->font();
     bold.setBold(true);
     ui->ChartCaption->setFont(bold);
@@ -163,7 +168,11 @@ void ProfileWindow::MakeNumberRows() {
     }
     int gridRow = 0;
     int captionWidth = 0;
-    for (const CoreNumberField& field : CoreNumberFields) {
+    for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
+        const ReadingLineField& field = ReadingLines[i];
+        if (field.kind != LineKind::CoreNumber) {
+            continue;
+        }
         const QString key = FromEngine(field.key);
         if (gridRow > 0) {
             auto* line = new QFrame(contents);
@@ -183,6 +192,7 @@ void ProfileWindow::MakeNumberRows() {
         QLabel* caption = RowLabel<QLabel>(heading, key + QStringLiteral("Caption"), true);
         caption->setText(FromEngine(field.caption));
         NumberRow row{};
+        row.line = i;
         row.marks = RowLabel<QLabel>(heading, key + QStringLiteral("Marks"), true);
         headingLines->addWidget(caption);
         headingLines->addWidget(row.marks);
@@ -241,7 +251,7 @@ void ProfileWindow::SetSubject(const QString& name, std::size_t system) {
 }
 
 void ProfileWindow::SetDate(const Date& date) {
-    ui->DateEdit->setText(DateText(date));  // its change updates the reading
+    ui->DateEdit->setText(FromEngine(DateText(date)));  // its change updates the reading
 }
 
 void ProfileWindow::FollowBirthdate(const QString& digits, const std::optional<Date>& date) {
@@ -287,7 +297,8 @@ void ProfileWindow::keyPressEvent(QKeyEvent* event) {
 NameRules ProfileWindow::Rules() const {
     NameRules rules;
     rules.system = system_;
-    rules.y = YRuleItems.at(static_cast<std::size_t>(std::max(0, ui->YRuleBox->currentIndex())));
+    rules.y = YRuleNames.at(static_cast<std::size_t>(std::max(0, ui->YRuleBox->currentIndex())))
+                  .rule;
     rules.keepMasters = ui->KeepMastersBox->isChecked();
     rules.reduceWords = ui->ReduceWordsBox->isChecked();
     return rules;
@@ -323,35 +334,37 @@ void ProfileWindow::ShowReading() {
     const bool hasName = reading_.hasName;
     ui->ReadingPages->setCurrentWidget(hasName ? ui->ReadingPage : ui->NoNamePage);
     ui->SubjectForm->setRowVisible(ui->NameLabel, hasName);
-    ui->SubjectForm->setRowVisible(ui->IgnoredLabel, hasName && !reading_.ignored.isEmpty());
+    ui->SubjectForm->setRowVisible(ui->IgnoredLabel, hasName && !reading_.ignored.empty());
     for (QPushButton* button : {ui->SavePdfButton, ui->PrintButton, ui->CopyButton}) {
         button->setEnabled(hasName);
     }
     if (!hasName) {
         return;
     }
-    ui->NameLabel->SetText(reading_.name);
-    ui->IgnoredLabel->SetText(reading_.ignored);
+    ui->NameLabel->SetText(FromEngine(reading_.name));
+    ui->IgnoredLabel->SetText(FromEngine(reading_.ignored));
     QStringList debts;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const ReadingNumber& number = reading_.numbers[i];
-        const NumberRow& row = rows_[i];
-        row.value->setText(number.value.isEmpty() ? NoValue : number.value);
-        ShowText(row.marks, number.marks);
-        ShowText(row.working, number.working);
-        ShowText(row.meaningTitle, number.meaningTitle);
-        const bool meant = !number.meaning.isEmpty();
-        row.meaning->KeepRoomFor(meant ? AllMeanings() : QStringList());
-        ShowText(row.meaning, meant ? number.meaning : number.note);
-        if (!number.debtMeaning.isEmpty() && !debts.contains(number.debtMeaning)) {
-            debts << number.debtMeaning;
+    for (const NumberRow& row : rows_) {
+        const ReadingLine& number = reading_.lines[row.line];
+        row.value->setText(number.given ? QString::number(number.value) : NoValue);
+        ShowText(row.marks, FromEngine(number.marks));
+        ShowText(row.working, FromEngine(number.working));
+        const NumberMeaning* meaning = number.meaning;
+        ShowText(row.meaningTitle, meaning ? FromEngine(meaning->title) : QString());
+        row.meaning->KeepRoomFor(meaning ? AllMeanings() : QStringList());
+        ShowText(row.meaning, FromEngine(meaning ? meaning->text : number.note));
+        if (number.debt != nullptr) {
+            const QString debt = FromEngine(TitledText(*number.debt));
+            if (!debts.contains(debt)) {
+                debts << debt;
+            }
         }
     }
     debtsCaption_->setVisible(!debts.isEmpty());
     ShowText(debts_, debts.join(QStringLiteral("\n")));
     ui->ChartView->SetChart(reading_.chart);
-    ui->LessonsLabel->setText(reading_.lessons);
-    ui->PassionLabel->setText(reading_.passion);
+    ui->LessonsLabel->setText(ChartLineText(reading_, "karmicLessons"));
+    ui->PassionLabel->setText(ChartLineText(reading_, "hiddenPassion"));
 }
 
 std::optional<Date> ProfileWindow::TypedDate() const {
@@ -364,7 +377,7 @@ void ProfileWindow::OpenCalendar() {
 }
 
 void ProfileWindow::CalendarPicked(const QDate& date) {
-    ui->DateEdit->setText(DateText(Date{date.year(), date.month(), date.day()}));
+    ui->DateEdit->setText(FromEngine(DateText(Date{date.year(), date.month(), date.day()})));
     ui->DateEdit->setFocus(Qt::PopupFocusReason);
 }
 
@@ -377,7 +390,7 @@ void ProfileWindow::SavePdfClick() {
         return;
     }
     const QScopedValueRollback<bool> open(dialogOpen_, true);
-    const QString suggested = QDir(SaveFolder(pdfFolder_)).filePath(PdfFileName(reading_.name));
+    const QString suggested = QDir(SaveFolder(pdfFolder_)).filePath(PdfFileName(FromEngine(reading_.name)));
     const std::optional<QString> chosen = surroundings_.choosePdfFile(this, suggested);
     if (!chosen || chosen->isEmpty()) {
         return;
@@ -409,7 +422,7 @@ void ProfileWindow::PrintClick() {
 }
 
 void ProfileWindow::CopyClick() {
-    QGuiApplication::clipboard()->setText(ReadingText(reading_));
+    QGuiApplication::clipboard()->setText(FromEngine(ReadingText(reading_)));
 }
 
 }  // namespace orvane::ui

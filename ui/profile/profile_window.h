@@ -53,6 +53,7 @@ protected:
 private:
     // The labels of one core number, in the rows of NumbersGrid.
     struct NumberRow {
+        std::size_t line;  // in ReadingLines
         QLabel* value;
         QLabel* marks;
         WrappedLabel* working;
@@ -88,7 +89,7 @@ private:
     Reading reading_;
     bool outOfDate_ = true;
     bool placed_ = false;          // the first showing puts the window over its owner
-    std::vector<NumberRow> rows_;  // one per CoreNumberFields row
+    std::vector<NumberRow> rows_;  // one per core number of ReadingLines
     QLabel* debtsCaption_ = nullptr;
     WrappedLabel* debts_ = nullptr;  // the meanings of the karmic debts that the numbers carry
     CalendarPopup* calendarPopup_ = nullptr;

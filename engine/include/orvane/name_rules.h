@@ -2,6 +2,7 @@
 // whether master numbers are kept and whether each word is reduced first.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -16,6 +17,34 @@ enum class YRule {
     Vowel,
     Consonant,
 };
+
+// How each Y rule is named, in the order of YRule: the first is the default everywhere.
+struct YRuleName {
+    YRule rule;
+    std::string_view id;      // orvane-cli's --y
+    std::string_view choice;  // the profile window's list, after "Y counts as"
+    std::string_view words;   // in a reading's line of rules
+};
+inline constexpr std::array<YRuleName, 3> YRuleNames{{
+    {YRule::Auto, "auto", "By its neighbours", "Y by its neighbours"},
+    {YRule::Vowel, "vowel", "A vowel", "Y a vowel"},
+    {YRule::Consonant, "consonant", "A consonant", "Y a consonant"},
+}};
+
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < YRuleNames.size(); ++i) {
+            if (static_cast<std::size_t>(YRuleNames[i].rule) != i) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "YRuleNames names every Y rule in YRule's order");
+
+constexpr const YRuleName& YRuleOf(YRule rule) {
+    return YRuleNames[static_cast<std::size_t>(rule)];
+}
 
 // Whether the letter at `position` of a word (A to Z) is a vowel.
 bool IsVowel(std::string_view word, std::size_t position, YRule y);

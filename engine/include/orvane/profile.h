@@ -1,6 +1,5 @@
 // Orvane: a person's profile: the six core numbers with their working, and the inclusion chart
-// of the name's letters. Every front end (the command line's two forms, the window, the report)
-// lists the numbers by looping over CoreNumberFields.
+// of the name's letters. A person reads them in a reading (reading.h), which names them.
 #pragma once
 
 #include <array>
@@ -41,24 +40,22 @@ enum class CoreNumber : std::size_t {
 
 struct CoreNumberField {
     CoreNumber number;
-    std::string_view key;      // its key in orvane-cli's JSON
-    std::string_view caption;  // its label wherever a person reads it
     bool needsDate;
     const Chain& (*chain)(const Profile&);  // only with a date when needsDate
 };
 
 inline constexpr std::array<CoreNumberField, 6> CoreNumberFields{{
-    {CoreNumber::Expression, "expression", "Expression", false,
+    {CoreNumber::Expression, false,
      [](const Profile& p) -> const Chain& { return p.names.expression.chain; }},
-    {CoreNumber::SoulUrge, "soulUrge", "Soul urge", false,
+    {CoreNumber::SoulUrge, false,
      [](const Profile& p) -> const Chain& { return p.names.soulUrge.chain; }},
-    {CoreNumber::Personality, "personality", "Personality", false,
+    {CoreNumber::Personality, false,
      [](const Profile& p) -> const Chain& { return p.names.personality.chain; }},
-    {CoreNumber::LifePath, "lifePath", "Life path", true,
+    {CoreNumber::LifePath, true,
      [](const Profile& p) -> const Chain& { return p.lifePath->chain; }},
-    {CoreNumber::Birthday, "birthday", "Birthday", true,
+    {CoreNumber::Birthday, true,
      [](const Profile& p) -> const Chain& { return p.birthday; }},
-    {CoreNumber::Maturity, "maturity", "Maturity", true,
+    {CoreNumber::Maturity, true,
      [](const Profile& p) -> const Chain& { return p.maturity; }},
 }};
 

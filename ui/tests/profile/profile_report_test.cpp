@@ -25,7 +25,7 @@ using orvane::Date;
 using orvane::NameRules;
 using orvane::YRule;
 using orvane::ui::MakeReading;
-using orvane::ui::Reading;
+using orvane::Reading;
 
 constexpr qreal MarginPoints = 15 / 25.4 * 72;
 
@@ -367,10 +367,16 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QCOMPARE(LayoutFault(pages[0]), QString());
         const QString text = pages[0].Text();
-        for (const orvane::ui::ReadingNumber& number : reading.numbers) {
-            QVERIFY2(text.contains(number.caption), qPrintable(number.caption));
-            QVERIFY2(number.value.isEmpty() || IndexOf(pages[0].words, number.value) >= 0,
-                     qPrintable(number.caption));
+        for (std::size_t i = 0; i < orvane::ReadingLines.size(); ++i) {
+            if (!reading.hasName || orvane::ReadingLines[i].kind != orvane::LineKind::CoreNumber) {
+                continue;
+            }
+            const QString caption = QString::fromUtf8(orvane::ReadingLines[i].caption);
+            const orvane::ReadingLine& number = reading.lines[i];
+            QVERIFY2(text.contains(caption), qPrintable(caption));
+            QVERIFY2(!number.given ||
+                         IndexOf(pages[0].words, QString::number(number.value)) >= 0,
+                     qPrintable(caption));
         }
     }
 

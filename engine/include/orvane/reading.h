@@ -1,0 +1,194 @@
+// Orvane: a person's reading: what the profile tells of a person, worked out once, in the order
+// and the words a person reads it. orvane-cli (both its forms), the window's Copy, the report and
+// the profile window render this one value by looping over ReadingLines; adding a line to the
+// reading is adding a row there.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "orvane/chain.h"
+#include "orvane/date.h"
+#include "orvane/meanings.h"
+#include "orvane/name_rules.h"
+#include "orvane/profile.h"
+
+namespace orvane {
+
+// The parts of a reading, in their order. A front end shows a section whole or not at all.
+enum class ReadingSection : std::size_t {
+    Numbers,  // the core numbers
+    Chart,    // the inclusion chart with the lessons and the passion read from it
+};
+
+struct ReadingSectionField {
+    ReadingSection section;
+    std::string_view key;      // its member in orvane-cli's JSON; empty: the person's own members
+    std::string_view caption;  // its heading
+};
+
+inline constexpr std::array<ReadingSectionField, 2> ReadingSections{{
+    {ReadingSection::Numbers, "", "Core numbers"},
+    {ReadingSection::Chart, "chart", "Inclusion chart"},
+}};
+
+// What a line shows, and so how a front end sets it out.
+enum class LineKind {
+    CoreNumber,  // a value with its working, its marks, its meaning and a karmic debt's meaning
+    Counts,      // how many letters carry each value 1 to 9 (ReadingLine::values, 9 of them)
+    Values,      // a few values, or none (ReadingLine::values)
+};
+
+// One line of the reading, as the table gives it.
+struct ReadingLineField {
+    ReadingSection section;
+    LineKind kind;
+    std::string_view key;      // its member in orvane-cli's JSON
+    std::string_view caption;  // its label wherever a person reads it
+    // The core number a CoreNumber line shows.
+    CoreNumber number = CoreNumber::Expression;
+    // What a Counts line's picture shows, in a sentence or two.
+    std::string_view about = {};
+    // The values a Values line reads from the inclusion chart.
+    std::vector<int> (InclusionChart::*chartValues)() const = nullptr;
+};
+
+inline constexpr std::array<ReadingLineField, 9> ReadingLines{{
+    {ReadingSection::Numbers, LineKind::CoreNumber, "expression", "Expression",
+     CoreNumber::Expression},
+    {ReadingSection::Numbers, LineKind::CoreNumber, "soulUrge", "Soul urge", CoreNumber::SoulUrge},
+    {ReadingSection::Numbers, LineKind::CoreNumber, "personality", "Personality",
+     CoreNumber::Personality},
+    {ReadingSection::Numbers, LineKind::CoreNumber, "lifePath", "Life path", CoreNumber::LifePath},
+    {ReadingSection::Numbers, LineKind::CoreNumber, "birthday", "Birthday", CoreNumber::Birthday},
+    {ReadingSection::Numbers, LineKind::CoreNumber, "maturity", "Maturity", CoreNumber::Maturity},
+    {ReadingSection::Chart, LineKind::Counts, "counts", "Letters by value", {},
+     "How many letters of the name carry each value. A shaded square is a value that no letter "
+     "carries."},
+    {ReadingSection::Chart, LineKind::Values, "karmicLessons", "Karmic lessons", {}, {},
+     &InclusionChart::MissingValues},
+    {ReadingSection::Chart, LineKind::Values, "hiddenPassion", "Hidden passion", {}, {},
+     &InclusionChart::MostFrequentValues},
+}};
+
+constexpr const ReadingSectionField& SectionOf(const ReadingLineField& line) {
+    return ReadingSections[static_cast<std::size_t>(line.section)];
+}
+
+// The position of a line in ReadingLines, by its key; the table has it (checked where it is
+// asked for at compile time).
+constexpr std::size_t LineIndex(std::string_view key) {
+    for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
+        if (ReadingLines[i].key == key) {
+            return i;
+        }
+    }
+    return ReadingLines.size();
+}
+
+namespace detail {
+constexpr bool ReadingTablesInOrder() {
+    for (std::size_t i = 0; i < ReadingSections.size(); ++i) {
+        if (static_cast<std::size_t>(ReadingSections[i].section) != i) {
+            return false;
+        }
+    }
+    std::size_t core = 0;
+    for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
+        const ReadingLineField& line = ReadingLines[i];
+        if (line.key.empty() || line.caption.empty() || LineIndex(line.key) != i ||
+            (i > 0 && line.section < ReadingLines[i - 1].section)) {
+            return false;
+        }
+        if ((line.kind == LineKind::Values) != (line.chartValues != nullptr)) {
+            return false;
+        }
+        if (line.kind == LineKind::CoreNumber &&
+            (line.section != ReadingSection::Numbers ||
+             line.number != CoreNumberFields[core++].number)) {
+            return false;
+        }
+    }
+    return core == CoreNumberFields.size();
+}
+}  // namespace detail
+
+static_assert(detail::ReadingTablesInOrder(),
+              "the reading's sections and lines in their order, each line with its own key, and "
+              "the core numbers in CoreNumberFields' order, one line each");
+
+// Whose reading, by which rules, and how much of it.
+struct ReadingRequest {
+    std::string_view name;  // as typed, in UTF-8
+    // What the numbers are read from: the name in ASCII where it counts (see SplitWords); the
+    // name itself, or its Latin spelling.
+    std::string_view letters;
+    std::optional<Date> born;
+    NameRules rules;
+    // Without `born`, why the date numbers have none when a date was given that is no date;
+    // empty when none was given.
+    std::string_view bornError = {};
+    // The inclusion chart with its lines; without it they are left empty.
+    bool chart = true;
+    // The texts of the lines (working, marks); without them only the numbers are worked out, for
+    // a front end that writes numbers alone.
+    bool texts = true;
+    // A window cannot show a name of a million characters or the working of a million words:
+    // the characters of the name shown, the words of a working and the characters of a working.
+    std::size_t nameLimit = std::numeric_limits<std::size_t>::max();
+    std::size_t wordLimit = std::numeric_limits<std::size_t>::max();
+    std::size_t workingLimit = std::numeric_limits<std::size_t>::max();
+};
+
+// One line worked out.
+struct ReadingLine {
+    bool given = false;  // false: it has no value, and `note` says why
+    std::int64_t value = 0;
+    Chain chain;
+    std::string working;  // how the value was reached, as orvane-cli writes it (Working)
+    std::string marks;    // "master", "karmic debt 13", or empty (Marks)
+    const NumberMeaning* meaning = nullptr;  // of the value; none for 0
+    const NumberMeaning* debt = nullptr;     // of the karmic debt met on the way
+    std::string note;            // why there is no value, or no meaning: "Needs the birth date."
+    std::vector<int> values;     // a Counts or Values line's values
+};
+
+struct Reading {
+    bool hasName = false;  // false: the name has nothing but whitespace; nothing else is read
+    std::string name;      // as typed, cut to the request's nameLimit characters and "…"
+    std::string ignored;   // what counts nothing, cut the same way
+    std::optional<Date> born;
+    NameRules rules;
+    Profile profile;  // the numbers and the letters they come from
+    InclusionChart chart;
+    std::array<ReadingLine, ReadingLines.size()> lines;  // one per ReadingLines row
+
+    const ReadingLine& Line(std::string_view key) const { return lines.at(LineIndex(key)); }
+};
+
+// Works the reading out into `reading`, whose memory is used again: many readings one after
+// another need none.
+void MakeReading(const ReadingRequest& request, Reading& reading);
+
+// "Chaldean, Y by its neighbours, master numbers kept, words added whole": the rules in a line.
+std::string RulesText(const NameRules& rules);
+// "1984-12-14", the form orvane-cli takes.
+std::string DateText(const Date& date);
+// "2", "2 and 9", "2, 5 and 9"; "none" for no value.
+std::string ValueList(const std::vector<int>& values);
+
+// "Karmic debt 14: Fourteen on the way...": a meaning's title and text in one line.
+std::string TitledText(const NumberMeaning& meaning);
+// "Karmic lessons: 2, 6 and 9": a Values line as a sentence.
+std::string ValuesText(const ReadingLineField& field, const ReadingLine& line);
+
+// The whole reading as plain text, lines ended by "\n": the window's Copy. Empty without a name.
+std::string ReadingText(const Reading& reading);
+
+}  // namespace orvane

@@ -1,0 +1,245 @@
+#include "orvane/reading.h"
+
+#include "orvane/letter_systems.h"
+#include "orvane/name_words.h"
+#include "orvane/utf8.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr std::string_view Ellipsis = "\u2026";
+
+// `text` cut to `limit` characters (CharacterAt's), with "…" in place of the rest.
+void AssignShown(std::string& shown, std::string_view text, std::size_t limit) {
+    std::size_t position = 0;
+    for (std::size_t count = 0; position < text.size() && count < limit; ++count) {
+        position += CharacterAt(text, position).size();
+    }
+    shown.assign(text.substr(0, position));
+    if (position < text.size()) {
+        shown += Ellipsis;
+    }
+}
+
+std::string_view TrimmedName(std::string_view name) {
+    while (!name.empty() && IsNameWhitespace(name.front())) {
+        name.remove_prefix(1);
+    }
+    while (!name.empty() && IsNameWhitespace(name.back())) {
+        name.remove_suffix(1);
+    }
+    return name;
+}
+
+// Why a name number is 0: no letter of its kind.
+std::string_view NoLettersNote(CoreNumber number) {
+    switch (number) {
+        case CoreNumber::SoulUrge:
+            return "The name has no vowels.";
+        case CoreNumber::Personality:
+            return "The name has no consonants.";
+        default:
+            return "The name has no letters.";
+    }
+}
+
+void ReadCoreNumber(const ReadingRequest& request, const Reading& reading,
+                    const ReadingLineField& field, ReadingLine& line) {
+    const Chain* chain =
+        ChainOf(reading.profile, CoreNumberFields[static_cast<std::size_t>(field.number)]);
+    if (chain == nullptr) {
+        line.note = request.bornError.empty() ? "Needs the birth date." : request.bornError;
+        return;
+    }
+    line.given = true;
+    line.value = chain->back();
+    line.chain = *chain;
+    line.meaning = ValueMeaning(line.value);
+    if (line.meaning == nullptr) {
+        line.note = NoLettersNote(field.number);
+    }
+    if (const auto debt = KarmicDebtIn(*chain)) {
+        line.debt = KarmicDebtMeaning(*debt);
+    }
+    if (request.texts) {
+        AssignShown(line.working, Working(reading.profile, field.number, request.wordLimit),
+                    request.workingLimit);
+        line.marks = Marks(*chain);
+    }
+}
+
+void ReadChart(const ReadingLineField& field, const InclusionChart& chart, ReadingLine& line) {
+    line.given = true;
+    switch (field.kind) {
+        case LineKind::Counts:
+            for (const std::int64_t count : chart.counts) {
+                line.values.push_back(static_cast<int>(count));
+            }
+            return;
+        case LineKind::Values:
+            line.values = (chart.*field.chartValues)();
+            return;
+        case LineKind::CoreNumber:
+            break;
+    }
+}
+
+}  // namespace
+
+void MakeReading(const ReadingRequest& request, Reading& reading) {
+    const std::string_view name = TrimmedName(request.name);
+    reading.hasName = !name.empty();
+    reading.born = request.born;
+    reading.rules = request.rules;
+    CalculateProfile(request.letters, request.born, request.rules, reading.profile);
+    if (request.texts) {
+        AssignShown(reading.name, name, request.nameLimit);
+        AssignShown(reading.ignored, reading.profile.words.ignored, request.nameLimit);
+    }
+    reading.chart = {};
+    if (request.chart) {
+        reading.chart = CalculateInclusionChart(reading.profile.words, request.rules.system);
+    }
+    for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
+        const ReadingLineField& field = ReadingLines[i];
+        ReadingLine& line = reading.lines[i];
+        line.given = false;
+        line.value = 0;
+        line.chain = {};
+        line.working.clear();
+        line.marks.clear();
+        line.meaning = nullptr;
+        line.debt = nullptr;
+        line.note.clear();
+        line.values.clear();
+        switch (field.section) {
+            case ReadingSection::Numbers:
+                ReadCoreNumber(request, reading, field, line);
+                break;
+            case ReadingSection::Chart:
+                if (request.chart) {
+                    ReadChart(field, reading.chart, line);
+                }
+                break;
+        }
+    }
+}
+
+std::string RulesText(const NameRules& rules) {
+    std::string text(LetterSystems[rules.system].caption);
+    text += ", ";
+    text += YRuleOf(rules.y).words;
+    text += rules.keepMasters ? ", master numbers kept" : ", master numbers reduced";
+    text += rules.reduceWords ? ", each word reduced first" : ", words added whole";
+    return text;
+}
+
+std::string DateText(const Date& date) {
+    char text[11];
+    // Four, two and two digits: DateExists dates have no more.
+    const auto digits = [&](std::size_t at, int n, int count) {
+        for (int i = count - 1; i >= 0; --i) {
+            text[at + static_cast<std::size_t>(i)] = static_cast<char>('0' + n % 10);
+            n /= 10;
+        }
+    };
+    digits(0, date.year, 4);
+    text[4] = '-';
+    digits(5, date.month, 2);
+    text[7] = '-';
+    digits(8, date.day, 2);
+    return std::string(text, 10);
+}
+
+std::string ValueList(const std::vector<int>& values) {
+    if (values.empty()) {
+        return "none";
+    }
+    std::string text;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == values.size() ? " and " : ", ";
+        }
+        text += std::to_string(values[i]);
+    }
+    return text;
+}
+
+std::string TitledText(const NumberMeaning& meaning) {
+    std::string text(meaning.title);
+    text += ": ";
+    text += meaning.text;
+    return text;
+}
+
+std::string ValuesText(const ReadingLineField& field, const ReadingLine& line) {
+    return std::string(field.caption) + ": " + ValueList(line.values);
+}
+
+std::string ReadingText(const Reading& reading) {
+    if (!reading.hasName) {
+        return {};
+    }
+    std::string text;
+    text += "Name: " + reading.name + "\n";
+    if (!reading.ignored.empty()) {
+        text += "Ignored: " + reading.ignored + "\n";
+    }
+    text += "Born: " + (reading.born ? DateText(*reading.born) : std::string("not given")) + "\n";
+    text += "Rules: " + RulesText(reading.rules) + "\n";
+    for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
+        const ReadingLineField& field = ReadingLines[i];
+        const ReadingLine& line = reading.lines[i];
+        if (i == 0 || field.section != ReadingLines[i - 1].section) {
+            if (field.section != ReadingSection::Numbers) {
+                text += "\n";
+                text += SectionOf(field).caption;
+                text += ":\n";
+            }
+        }
+        switch (field.kind) {
+            case LineKind::CoreNumber:
+                text += "\n" + std::string(field.caption) + ": ";
+                if (!line.given) {
+                    text += line.note + "\n";
+                    break;
+                }
+                text += std::to_string(line.value);
+                if (!line.marks.empty()) {
+                    text += " (" + line.marks + ")";
+                }
+                text += "\n  " + line.working + "\n";
+                if (line.meaning != nullptr) {
+                    text += "  " + std::string(line.meaning->title) + ". " +
+                            std::string(line.meaning->text) + "\n";
+                } else {
+                    text += "  " + line.note + "\n";
+                }
+                if (line.debt != nullptr) {
+                    text += "  " + TitledText(*line.debt) + "\n";
+                }
+                break;
+            case LineKind::Counts:
+                // Three rows of three, as the chart is drawn.
+                for (std::size_t row = 0; row < 3; ++row) {
+                    text += " ";
+                    for (std::size_t column = 0; column < 3; ++column) {
+                        const std::size_t value = row * 3 + column + 1;
+                        const std::string count = std::to_string(line.values.at(value - 1));
+                        text += " " + std::to_string(value) + ": " +
+                                std::string(count.size() < 3 ? 3 - count.size() : 0, ' ') +
+                                count;
+                    }
+                    text += "\n";
+                }
+                break;
+            case LineKind::Values:
+                text += ValuesText(field, line) + "\n";
+                break;
+        }
+    }
+    return text;
+}
+
+}  // namespace orvane
