@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "orvane/chain.h"
+#include "orvane/cycles.h"
 #include "orvane/letter_table.h"
 
 namespace orvane {
@@ -26,6 +27,13 @@ TEST(BoundsDeathTest, ABreachStopsTheProgramAndNamesTheBound) {
     EXPECT_DEATH(static_cast<void>(table.Cell(2, 0)), "out of bounds: a cell of the letter table");
     EXPECT_DEATH(table.SetCell(0, 27, "A"), "out of bounds: a cell of the letter table");
     EXPECT_DEATH(table.SetCell(-1, 1, "A"), "out of bounds: a cell of the letter table");
+
+    EXPECT_DEATH(static_cast<void>(CalculateCycles({1984, 12, 14}, {2023, 2, 29}, true)),
+                 "out of bounds: the dates of the cycles exist in the calendar");
+    EXPECT_DEATH(static_cast<void>(CalculateCycles({0, 12, 14}, {2026, 12, 17}, true)),
+                 "out of bounds: the dates of the cycles exist in the calendar");
+    EXPECT_DEATH(static_cast<void>(AgeOn({1984, 13, 1}, {2026, 12, 17})),
+                 "out of bounds: the dates of an age exist in the calendar");
 }
 #endif
 

@@ -254,8 +254,10 @@ TEST(InclusionChart, CountsTheLettersOfEachValue) {
 TEST(Meanings, EachHasATitleAndTwoOrThreeSentences) {
     std::vector<NumberMeaning> meanings(ValueMeanings.begin(), ValueMeanings.end());
     meanings.insert(meanings.end(), KarmicDebtMeanings.begin(), KarmicDebtMeanings.end());
+    meanings.insert(meanings.end(), PeriodMeanings.begin(), PeriodMeanings.end());
+    meanings.insert(meanings.end(), ChallengeMeanings.begin(), ChallengeMeanings.end());
     for (const NumberMeaning& meaning : meanings) {
-        SCOPED_TRACE(meaning.number);
+        SCOPED_TRACE(testing::Message() << meaning.number << ' ' << meaning.title);
         EXPECT_FALSE(meaning.title.empty());
         const std::string_view text = meaning.text;
         ASSERT_FALSE(text.empty());

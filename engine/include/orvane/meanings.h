@@ -1,5 +1,5 @@
-// Orvane: what each number of a profile stands for, in a few sentences of our own. The window,
-// the report and `orvane-cli profile --meanings` all read this one table.
+// Orvane: what each number of a profile, and of the years ahead, stands for, in a few sentences
+// of our own. The window, the report and `orvane-cli profile --meanings` all read these tables.
 #pragma once
 
 #include <array>
@@ -73,6 +73,69 @@ inline constexpr std::array<NumberMeaning, 4> KarmicDebtMeanings{{
      "comes through independence that still accepts help."},
 }};
 
+// What a personal year, month or day of each number is for (a universal one reads the same).
+// Worded for a period of any length: they never carry a master number.
+inline constexpr std::array<NumberMeaning, 9> PeriodMeanings{{
+    {1, "A time of beginnings",
+     "A time to start afresh: a new plan, a new direction, a step taken alone. What is sown now "
+     "shapes the whole cycle ahead, so it is worth choosing with care."},
+    {2, "Patience and partnership",
+     "A time to wait, listen and work with others rather than push ahead. What was started grows "
+     "quietly, and tact and close bonds achieve more than force."},
+    {3, "Expression and joy",
+     "A time to speak, create and enjoy the company of others. Ideas find words and friends find "
+     "each other, though energy spread too thin leaves little finished."},
+    {4, "Work and foundations",
+     "A time of steady work, order and building what will last. Progress comes from effort and "
+     "method rather than luck, and the ground laid now carries what follows."},
+    {5, "Change and freedom",
+     "A time of change, movement and the unexpected. Doors open to travel, new people and new "
+     "ways, and the gain goes to those who adapt without scattering themselves."},
+    {6, "Responsibility and home",
+     "A time centred on home, family and the duties of care. Others ask for support and bonds "
+     "ask for commitment, and care given freely is repaid."},
+    {7, "Reflection and study",
+     "A time to step back, study and look inward. Answers come through quiet thought and rest "
+     "rather than pressure, and solitude serves better than noise."},
+    {8, "Harvest and power",
+     "A time of harvest, when earlier effort pays in money, standing or authority. Ambition is "
+     "rewarded if it goes with sound judgement and fair dealing."},
+    {9, "Completion and letting go",
+     "A time of endings, when a cycle closes and what has served its turn is released. Clearing "
+     "away, forgiving and giving to others make room for the beginning that follows."},
+}};
+
+// What each challenge asks: a difference of two numbers 1 to 9, so 0 to 8.
+inline constexpr std::array<NumberMeaning, 9> ChallengeMeanings{{
+    {0, "The challenge of choice",
+     "Zero holds every lesson or none, and leaves it to the person to choose which to meet. The "
+     "task is to find a direction without an obvious obstacle to push against."},
+    {1, "Standing alone",
+     "One asks for the courage to stand on one's own feet and act on one's own judgement. The "
+     "danger lies both in yielding to others too easily and in pushing them aside."},
+    {2, "Sensitivity",
+     "Two asks for balance in feeling: to notice what others feel without being hurt by every "
+     "word. Shyness and the fear of conflict are to be overcome without losing tact."},
+    {3, "Being seen and heard",
+     "Three asks for the courage to express oneself in front of others. Self-doubt and scattered "
+     "effort are to be overcome, so that talent turns into finished work."},
+    {4, "Discipline",
+     "Four asks for order, patience and steady work where they do not come easily. Neither "
+     "idleness nor rigid routine will do, and the lesson is method without stiffness."},
+    {5, "Freedom with measure",
+     "Five asks for freedom used well, neither feared nor abused. Restlessness, excess and the "
+     "fear of change are to be mastered alike."},
+    {6, "Care without control",
+     "Six asks for care given without imposing one's own standards on others. Perfectionism and "
+     "the wish to be right are to give way to acceptance."},
+    {7, "Trust",
+     "Seven asks for trust in others and in life beyond what can be proved. Aloofness, doubt and "
+     "pride of intellect are to give way to openness."},
+    {8, "Money and power",
+     "Eight asks for a sound relation to money, status and control. Neither greed nor the fear "
+     "of success is the answer, and the lesson is power used fairly."},
+}};
+
 namespace detail {
 template <std::size_t N>
 constexpr bool HasMeaning(const std::array<NumberMeaning, N>& table, std::int64_t number) {
@@ -106,6 +169,16 @@ constexpr const NumberMeaning* KarmicDebtMeaning(std::int64_t number) {
     return detail::FindMeaning(KarmicDebtMeanings, number);
 }
 
+// The meaning of a personal or universal year, month or day; nothing for any other number.
+constexpr const NumberMeaning* PeriodMeaning(std::int64_t number) {
+    return detail::FindMeaning(PeriodMeanings, number);
+}
+
+// The meaning of a challenge; nothing for any other number.
+constexpr const NumberMeaning* ChallengeMeaning(std::int64_t number) {
+    return detail::FindMeaning(ChallengeMeanings, number);
+}
+
 static_assert(
     [] {
         for (std::int64_t v = 1; v <= 9; ++v) {
@@ -127,5 +200,21 @@ static_assert(
                KarmicDebtMeanings.size() == KarmicDebtNumbers.size();
     }(),
     "a meaning for every value 1 to 9, every master number and every karmic debt");
+
+static_assert(
+    [] {
+        for (std::int64_t v = 1; v <= 9; ++v) {
+            if (!detail::HasMeaning(PeriodMeanings, v)) {
+                return false;
+            }
+        }
+        for (std::int64_t v = 0; v <= 8; ++v) {
+            if (!detail::HasMeaning(ChallengeMeanings, v)) {
+                return false;
+            }
+        }
+        return PeriodMeanings.size() == 9 && ChallengeMeanings.size() == 9;
+    }(),
+    "a meaning for every period 1 to 9 and every challenge 0 to 8");
 
 }  // namespace orvane
