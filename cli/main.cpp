@@ -10,6 +10,7 @@
 #include "commands.h"
 #include "orvane/letter_systems.h"
 #include "orvane/name_rules.h"
+#include "orvane/platform/clock.h"
 #include "orvane/platform/streams.h"
 #include "orvane/version.h"
 #include "profile.h"
@@ -124,6 +125,21 @@ int main(int argc, char** argv) {
                              "Add the inclusion chart (how many letters carry each value 1 to "
                              "9), the karmic lessons (the values none carries) and the hidden "
                              "passion (the values most carry); in the JSON, a \"chart\" member");
+    bool cycles = false;
+    std::string on;
+    CLI::Option* const cyclesFlag = profileCommand->add_flag(
+        "--cycles", cycles,
+        "Add the years ahead for names with a birth date: the personal and universal year, "
+        "month and day, the pinnacles, the challenges and the period cycles with their ages");
+    profileCommand
+        ->add_option("--on", on,
+                     "The day the years ahead are read for, YYYY-MM-DD (default: today)")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return orvane::ParseDate(text) ? std::string() : orvane::DateErrorMessage(text);
+            },
+            "YYYY-MM-DD"))
+        ->needs(cyclesFlag);
     profileCommand->add_option("NAME", profileWords,
                                "The name; read from standard input when absent");
 
@@ -163,12 +179,18 @@ int main(int argc, char** argv) {
     }
     if (profileCommand->parsed()) {
         profile.rules.system = *orvane::FindLetterSystem(profileSystem);  // checked above
-        profile.rules.y = std::find_if(orvane::YRuleNames.begin(), orvane::YRuleNames.end(),
-                                       [&](const auto& y) { return y.id == yId; })
-                              ->rule;  // checked above
+        profile.rules.y =
+            std::find_if(orvane::YRuleNames.begin(), orvane::YRuleNames.end(), [&](const auto& y) {
+                return y.id == yId;
+            })->rule;  // checked above
         profile.rules.keepMasters = !noMasters;
         if (!born.empty()) {
             profile.born = orvane::ParseDate(born);
+        }
+        if (cycles) {
+            const platform::LocalDay today = platform::Today();
+            profile.on = on.empty() ? orvane::Date{today.year, today.month, today.day}
+                                    : *orvane::ParseDate(on);  // checked above
         }
         if (profileWords.empty()) {
             return ProfileLines(profile, io);

@@ -82,6 +82,7 @@ private:
         ReadingRequest request{name, *latin, date, options_.rules};
         request.chart = options_.chart;
         request.texts = !options_.json;
+        request.on = options_.on;
         MakeReading(request, reading_);
         return true;
     }
@@ -144,12 +145,28 @@ private:
             const bool closes =
                 i + 1 == ReadingLines.size() || field.section != ReadingLines[i + 1].section;
             const std::string_view sectionKey = SectionOf(field).key;
+            bool first = false;
             if (opens && !sectionKey.empty()) {
                 room.Put(",\"");
                 room.Put(sectionKey);
                 room.Put("\":{");
+                first = !PutSectionHead(room, field.section);
             }
-            PutLineJson(room, field, reading_.lines[i], opens && !sectionKey.empty());
+            // The rows of one kind of stage make one array.
+            const bool stage = field.kind == LineKind::Stage;
+            const bool arrayOpens = stage && (opens || ReadingLines[i - 1].key != field.key);
+            const bool arrayCloses = stage && (closes || ReadingLines[i + 1].key != field.key);
+            if (arrayOpens) {
+                room.Put(first ? "\"" : ",\"");
+                room.Put(field.key);
+                room.Put("\":[");
+            } else if (stage) {
+                room.Put(',');
+            }
+            PutLineJson(room, field, reading_.lines[i], first);
+            if (arrayCloses) {
+                room.Put(']');
+            }
             if (closes) {
                 if (field.section == ReadingSection::Numbers) {
                     PutKarmicDebts(room);
@@ -169,20 +186,65 @@ private:
                 return true;
             case ReadingSection::Chart:
                 return options_.chart;
+            case ReadingSection::Cycles:
+                return reading_.on.has_value();
         }
         return false;
     }
 
-    // One line as a member: `"key":...`, after a comma unless it comes first in its object.
+    // The members that open a section's object, before its lines; whether there are any.
+    bool PutSectionHead(OutputBuffer::Room& room, ReadingSection section) const {
+        if (section != ReadingSection::Cycles) {
+            return false;
+        }
+        room.Put("\"on\":\"");
+        room.Put(DateText(*reading_.on));
+        room.Put("\",\"age\":");
+        if (const auto& age = reading_.cycles.age) {
+            room.PutDecimal(*age);
+        } else {
+            room.Put("null");
+        }
+        return true;
+    }
+
+    // One line as a member, `"key":...`, after a comma unless it comes first in its object; a
+    // stage as an element of its kind's array, the array's key and comma written already.
     void PutLineJson(OutputBuffer::Room& room, const ReadingLineField& field,
                      const ReadingLine& line, bool first) const {
         if (!line.given) {
             return;
         }
-        room.Put(first ? "\"" : ",\"");
-        room.Put(field.key);
-        room.Put("\":");
+        if (field.kind != LineKind::Stage) {
+            room.Put(first ? "\"" : ",\"");
+            room.Put(field.key);
+            room.Put("\":");
+        }
         switch (field.kind) {
+            case LineKind::Period:
+            case LineKind::Stage:
+                room.Put("{\"value\":");
+                room.PutDecimal(line.value);
+                if (field.chained) {
+                    room.Put(",\"chain\":");
+                    PutChain(room, line.chain);
+                }
+                if (field.kind == LineKind::Stage) {
+                    room.Put(",\"fromAge\":");
+                    room.PutDecimal(line.fromAge);
+                    room.Put(",\"toAge\":");
+                    if (line.toAge) {
+                        room.PutDecimal(*line.toAge);
+                    } else {
+                        room.Put("null");
+                    }
+                    room.Put(line.current ? ",\"current\":true" : ",\"current\":false");
+                }
+                if (options_.meanings) {
+                    PutMeaning(room, line.meaning);
+                }
+                room.Put('}');
+                return;
             case LineKind::CoreNumber:
                 room.Put("{\"value\":");
                 room.PutDecimal(line.value);
@@ -267,9 +329,15 @@ private:
         }
         for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
             const ReadingLineField& field = ReadingLines[i];
-            if (Shows(field.section)) {
-                WriteHumanLine(field, reading_.lines[i]);
+            if (!Shows(field.section)) {
+                continue;
             }
+            if (field.section == ReadingSection::Cycles &&
+                field.section != ReadingLines[i - 1].section) {
+                WriteLine(SectionOf(field).caption, OnText(reading_), "",
+                          LabelWidths[static_cast<std::size_t>(field.section)]);
+            }
+            WriteHumanLine(field, reading_.lines[i]);
         }
         if (options_.explain) {
             WriteExplanation(name);
@@ -306,13 +374,25 @@ private:
             case LineKind::Values:
                 WriteLine(field.caption, ValueList(line.values), "", labelWidth);
                 return;
+            case LineKind::Period:
+            case LineKind::Stage: {
+                std::string rest = line.working;
+                if (field.kind == LineKind::Stage) {
+                    rest += "; " + line.span + (line.current ? " (now)" : "");
+                }
+                WriteLine(field.caption, std::to_string(line.value), rest, labelWidth);
+                if (options_.meanings) {
+                    WriteMeaning(line.meaning, labelWidth);
+                }
+                return;
+            }
         }
     }
 
     // "<title>: <text>" on a line of its own, in the column of the working above it.
-    void WriteMeaning(const NumberMeaning* meaning) {
+    void WriteMeaning(const NumberMeaning* meaning, std::size_t labelWidth = LabelWidth) {
         if (meaning != nullptr) {
-            WriteLine("", "", TitledText(*meaning));
+            WriteLine("", "", TitledText(*meaning), labelWidth);
         }
     }
 

@@ -17,9 +17,10 @@ struct ProfileOptions {
     NameRules rules;
     std::optional<Date> born;  // for names given without a date of their own
     bool json = false;
-    bool explain = false;   // the letter-by-letter table, in the human form
-    bool meanings = false;  // what each number and karmic debt stands for (meanings.h)
-    bool chart = false;     // the inclusion chart, the karmic lessons and the hidden passion
+    bool explain = false;    // the letter-by-letter table, in the human form
+    bool meanings = false;   // what each number and karmic debt stands for (meanings.h)
+    bool chart = false;      // the inclusion chart, the karmic lessons and the hidden passion
+    std::optional<Date> on;  // the years ahead on this day, for the names with a birth date
 };
 
 // The profile of one name (single) or of every line of `in` (batch): a line holds a name, or a

@@ -1,5 +1,7 @@
 #include "orvane/reading.h"
 
+#include "orvane/cycles.h"
+
 #include "orvane/letter_systems.h"
 #include "orvane/name_words.h"
 #include "orvane/utf8.h"
@@ -55,7 +57,7 @@ void ReadCoreNumber(const ReadingRequest& request, const Reading& reading,
     line.given = true;
     line.value = chain->back();
     line.chain = *chain;
-    line.meaning = ValueMeaning(line.value);
+    line.meaning = field.meaningOf(line.value);
     if (line.meaning == nullptr) {
         line.note = NoLettersNote(field.number);
     }
@@ -80,8 +82,52 @@ void ReadChart(const ReadingLineField& field, const InclusionChart& chart, Readi
         case LineKind::Values:
             line.values = (chart.*field.chartValues)();
             return;
-        case LineKind::CoreNumber:
+        default:
             break;
+    }
+}
+
+// A chain as orvane-cli writes it: "58 → 13 → 4".
+void AssignChainText(std::string& text, const Chain& chain) {
+    text.clear();
+    for (const std::int64_t n : chain) {
+        if (!text.empty()) {
+            text += " \u2192 ";
+        }
+        text += std::to_string(n);
+    }
+}
+
+// "ages 0–33, 1984–2017"; "ages 52 on, 2036 on" for the last stage.
+void AssignSpanText(std::string& text, const ReadingLine& line) {
+    const auto range = [](int from, const std::optional<int>& to) {
+        return std::to_string(from) + (to ? "\u2013" + std::to_string(*to) : " on");
+    };
+    text = "ages " + range(line.fromAge, line.toAge) + ", " +
+           range(line.years.fromYear, line.years.toYear);
+}
+
+void ReadCycle(const ReadingRequest& request, const Reading& reading, const ReadingLineField& field,
+               ReadingLine& line) {
+    const Cycles& cycles = reading.cycles;
+    line.given = true;
+    if (field.kind == LineKind::Period) {
+        line.chain = field.period(cycles);
+    } else {
+        const Stage& stage = field.stage(cycles);
+        line.chain = stage.chain;
+        line.fromAge = stage.fromAge;
+        line.toAge = stage.toAge;
+        line.current = stage.current;
+        line.years = StageYears(*reading.born, stage);
+    }
+    line.value = line.chain.back();
+    line.meaning = field.meaningOf(line.value);
+    if (request.texts) {
+        AssignChainText(line.working, line.chain);
+        if (field.kind == LineKind::Stage) {
+            AssignSpanText(line.span, line);
+        }
     }
 }
 
@@ -101,6 +147,11 @@ void MakeReading(const ReadingRequest& request, Reading& reading) {
     if (request.chart) {
         reading.chart = CalculateInclusionChart(reading.profile.words, request.rules.system);
     }
+    reading.on.reset();
+    if (request.on && request.born) {
+        reading.on = request.on;
+        reading.cycles = CalculateCycles(*request.born, *request.on, request.rules.keepMasters);
+    }
     for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
         const ReadingLineField& field = ReadingLines[i];
         ReadingLine& line = reading.lines[i];
@@ -113,6 +164,11 @@ void MakeReading(const ReadingRequest& request, Reading& reading) {
         line.debt = nullptr;
         line.note.clear();
         line.values.clear();
+        line.fromAge = 0;
+        line.toAge.reset();
+        line.years = {};
+        line.current = false;
+        line.span.clear();
         switch (field.section) {
             case ReadingSection::Numbers:
                 ReadCoreNumber(request, reading, field, line);
@@ -120,6 +176,11 @@ void MakeReading(const ReadingRequest& request, Reading& reading) {
             case ReadingSection::Chart:
                 if (request.chart) {
                     ReadChart(field, reading.chart, line);
+                }
+                break;
+            case ReadingSection::Cycles:
+                if (reading.on) {
+                    ReadCycle(request, reading, field, line);
                 }
                 break;
         }
@@ -173,6 +234,15 @@ std::string TitledText(const NumberMeaning& meaning) {
     return text;
 }
 
+std::string OnText(const Reading& reading) {
+    if (!reading.on) {
+        return {};
+    }
+    const std::optional<int>& age = reading.cycles.age;
+    return DateText(*reading.on) +
+           (age ? ", age " + std::to_string(*age) : std::string(", before the birth date"));
+}
+
 std::string ValuesText(const ReadingLineField& field, const ReadingLine& line) {
     return std::string(field.caption) + ": " + ValueList(line.values);
 }
@@ -191,10 +261,16 @@ std::string ReadingText(const Reading& reading) {
     for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
         const ReadingLineField& field = ReadingLines[i];
         const ReadingLine& line = reading.lines[i];
+        if (!line.given && field.kind != LineKind::CoreNumber) {
+            continue;  // a section left out
+        }
         if (i == 0 || field.section != ReadingLines[i - 1].section) {
             if (field.section != ReadingSection::Numbers) {
                 text += "\n";
                 text += SectionOf(field).caption;
+                if (field.section == ReadingSection::Cycles) {
+                    text += " on " + OnText(reading);
+                }
                 text += ":\n";
             }
         }
@@ -228,14 +304,28 @@ std::string ReadingText(const Reading& reading) {
                         const std::size_t value = row * 3 + column + 1;
                         const std::string count = std::to_string(line.values.at(value - 1));
                         text += " " + std::to_string(value) + ": " +
-                                std::string(count.size() < 3 ? 3 - count.size() : 0, ' ') +
-                                count;
+                                std::string(count.size() < 3 ? 3 - count.size() : 0, ' ') + count;
                     }
                     text += "\n";
                 }
                 break;
             case LineKind::Values:
                 text += ValuesText(field, line) + "\n";
+                break;
+            case LineKind::Period:
+            case LineKind::Stage:
+                text += std::string(field.caption) + ": " + std::to_string(line.value);
+                if (field.kind == LineKind::Stage) {
+                    text += ", " + line.span + (line.current ? " (now)" : "");
+                }
+                if (line.chain.size() > 1) {
+                    text += "  (" + line.working + ")";
+                }
+                text += "\n";
+                if (line.meaning != nullptr) {
+                    text += "  " + std::string(line.meaning->title) + ". " +
+                            std::string(line.meaning->text) + "\n";
+                }
                 break;
         }
     }

@@ -299,12 +299,14 @@ private:
                 y += Text(FromEngine(number.working), body, Grey, x, y, width, Fit{3, room()});
             }
             if (number.meaning != nullptr) {
-                const QString meaningTitle = FromEngine(number.meaning->title) + QStringLiteral(". ");
+                const QString meaningTitle =
+                    FromEngine(number.meaning->title) + QStringLiteral(". ");
                 y += Text(meaningTitle + FromEngine(number.meaning->text), body, Ink, x, y, width,
                           Fit{.height = room()}, {Range(0, meaningTitle.size(), true, false)});
             }
             if (number.debt != nullptr) {
-                y += Text(FromEngine(TitledText(*number.debt)), aside, Ink, x, y, width, Fit{.height = room()});
+                y += Text(FromEngine(TitledText(*number.debt)), aside, Ink, x, y, width,
+                          Fit{.height = room()});
             }
             if (!number.note.empty()) {
                 y += Text(FromEngine(number.note), aside, Ink, x, y, width, Fit{.height = room()});
@@ -359,8 +361,8 @@ private:
                 textY += Text(FromEngine(field.about), body, Grey, x, textY, width, Fit{3});
                 textY += Gap(10);
             } else {
-                textY += Text(FromEngine(ValuesText(field, reading.lines[i])), lines, Ink, x, textY, width,
-                              Fit{2});
+                textY += Text(FromEngine(ValuesText(field, reading.lines[i])), lines, Ink, x, textY,
+                              width, Fit{2});
                 textY += Gap(4);
             }
         }

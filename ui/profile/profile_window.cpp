@@ -117,9 +117,12 @@ ProfileWindow::ProfileWindow(const Surroundings& surroundings, QWidget* owner)
     ui->DateEdit->setMinimumWidth(
         ui->DateEdit->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) +
         ui->DateEdit->fontMetrics().averageCharWidth() * 3);
-    ui->ChartCaption->setText(FromEngine(ReadingSections[static_cast<std::size_t>(ReadingSection::Chart)].caption));
-    ui->LessonsLabel->setAccessibleName(FromEngine(ReadingLines[LineIndex("karmicLessons")].caption));
-    ui->PassionLabel->setAccessibleName(FromEngine(ReadingLines[LineIndex("hiddenPassion")].caption));
+    ui->ChartCaption->setText(
+        FromEngine(ReadingSections[static_cast<std::size_t>(ReadingSection::Chart)].caption));
+    ui->LessonsLabel->setAccessibleName(
+        FromEngine(ReadingLines[LineIndex("karmicLessons")].caption));
+    ui->PassionLabel->setAccessibleName(
+        FromEngine(ReadingLines[LineIndex("hiddenPassion")].caption));
     QFont bold = ui->ChartCaption->font();
     bold.setBold(true);
     ui->ChartCaption->setFont(bold);
@@ -297,8 +300,8 @@ void ProfileWindow::keyPressEvent(QKeyEvent* event) {
 NameRules ProfileWindow::Rules() const {
     NameRules rules;
     rules.system = system_;
-    rules.y = YRuleNames.at(static_cast<std::size_t>(std::max(0, ui->YRuleBox->currentIndex())))
-                  .rule;
+    rules.y =
+        YRuleNames.at(static_cast<std::size_t>(std::max(0, ui->YRuleBox->currentIndex()))).rule;
     rules.keepMasters = ui->KeepMastersBox->isChecked();
     rules.reduceWords = ui->ReduceWordsBox->isChecked();
     return rules;
@@ -390,7 +393,8 @@ void ProfileWindow::SavePdfClick() {
         return;
     }
     const QScopedValueRollback<bool> open(dialogOpen_, true);
-    const QString suggested = QDir(SaveFolder(pdfFolder_)).filePath(PdfFileName(FromEngine(reading_.name)));
+    const QString suggested =
+        QDir(SaveFolder(pdfFolder_)).filePath(PdfFileName(FromEngine(reading_.name)));
     const std::optional<QString> chosen = surroundings_.choosePdfFile(this, suggested);
     if (!chosen || chosen->isEmpty()) {
         return;

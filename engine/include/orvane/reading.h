@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "orvane/chain.h"
+#include "orvane/cycles.h"
 #include "orvane/date.h"
 #include "orvane/meanings.h"
 #include "orvane/name_rules.h"
@@ -25,6 +26,7 @@ namespace orvane {
 enum class ReadingSection : std::size_t {
     Numbers,  // the core numbers
     Chart,    // the inclusion chart with the lessons and the passion read from it
+    Cycles,   // the years ahead, on a day: with a birth date only
 };
 
 struct ReadingSectionField {
@@ -33,9 +35,10 @@ struct ReadingSectionField {
     std::string_view caption;  // its heading
 };
 
-inline constexpr std::array<ReadingSectionField, 2> ReadingSections{{
+inline constexpr std::array<ReadingSectionField, 3> ReadingSections{{
     {ReadingSection::Numbers, "", "Core numbers"},
     {ReadingSection::Chart, "chart", "Inclusion chart"},
+    {ReadingSection::Cycles, "cycles", "Years ahead"},
 }};
 
 // What a line shows, and so how a front end sets it out.
@@ -43,6 +46,9 @@ enum class LineKind {
     CoreNumber,  // a value with its working, its marks, its meaning and a karmic debt's meaning
     Counts,      // how many letters carry each value 1 to 9 (ReadingLine::values, 9 of them)
     Values,      // a few values, or none (ReadingLine::values)
+    Period,      // a value with its chain and meaning: the personal and universal numbers
+    Stage,       // a value with its meaning and the ages it spans; the rows of one kind of stage
+                 // follow one another and share their key
 };
 
 // One line of the reading, as the table gives it.
@@ -57,9 +63,46 @@ struct ReadingLineField {
     std::string_view about = {};
     // The values a Values line reads from the inclusion chart.
     std::vector<int> (InclusionChart::*chartValues)() const = nullptr;
+    // The number a Period line shows, the stage a Stage line shows.
+    const Chain& (*period)(const Cycles&) = nullptr;
+    const Stage& (*stage)(const Cycles&) = nullptr;
+    // Whether orvane-cli's JSON gives the line's chain (a challenge's is its value alone).
+    bool chained = true;
+    // Where the value's meaning is found.
+    const NumberMeaning* (*meaningOf)(std::int64_t) = ValueMeaning;
 };
 
-inline constexpr std::array<ReadingLineField, 9> ReadingLines{{
+namespace detail {
+template <const Chain Cycles::*Number>
+constexpr const Chain& PeriodOf(const Cycles& cycles) {
+    return cycles.*Number;
+}
+template <auto Kind, std::size_t I>
+constexpr const Stage& StageOf(const Cycles& cycles) {
+    return (cycles.*Kind)[I];
+}
+
+constexpr ReadingLineField Period(std::string_view key, std::string_view caption,
+                                  const Chain& (*number)(const Cycles&)) {
+    ReadingLineField field{ReadingSection::Cycles, LineKind::Period, key, caption};
+    field.period = number;
+    field.meaningOf = PeriodMeaning;
+    return field;
+}
+
+constexpr ReadingLineField StageLine(std::string_view key, std::string_view caption,
+                                     const Stage& (*stage)(const Cycles&),
+                                     const NumberMeaning* (*meaningOf)(std::int64_t) = ValueMeaning,
+                                     bool chained = true) {
+    ReadingLineField field{ReadingSection::Cycles, LineKind::Stage, key, caption};
+    field.stage = stage;
+    field.meaningOf = meaningOf;
+    field.chained = chained;
+    return field;
+}
+}  // namespace detail
+
+inline constexpr std::array<ReadingLineField, 26> ReadingLines{{
     {ReadingSection::Numbers, LineKind::CoreNumber, "expression", "Expression",
      CoreNumber::Expression},
     {ReadingSection::Numbers, LineKind::CoreNumber, "soulUrge", "Soul urge", CoreNumber::SoulUrge},
@@ -68,13 +111,51 @@ inline constexpr std::array<ReadingLineField, 9> ReadingLines{{
     {ReadingSection::Numbers, LineKind::CoreNumber, "lifePath", "Life path", CoreNumber::LifePath},
     {ReadingSection::Numbers, LineKind::CoreNumber, "birthday", "Birthday", CoreNumber::Birthday},
     {ReadingSection::Numbers, LineKind::CoreNumber, "maturity", "Maturity", CoreNumber::Maturity},
-    {ReadingSection::Chart, LineKind::Counts, "counts", "Letters by value", {},
+    {ReadingSection::Chart,
+     LineKind::Counts,
+     "counts",
+     "Letters by value",
+     {},
      "How many letters of the name carry each value. A shaded square is a value that no letter "
      "carries."},
-    {ReadingSection::Chart, LineKind::Values, "karmicLessons", "Karmic lessons", {}, {},
+    {ReadingSection::Chart,
+     LineKind::Values,
+     "karmicLessons",
+     "Karmic lessons",
+     {},
+     {},
      &InclusionChart::MissingValues},
-    {ReadingSection::Chart, LineKind::Values, "hiddenPassion", "Hidden passion", {}, {},
+    {ReadingSection::Chart,
+     LineKind::Values,
+     "hiddenPassion",
+     "Hidden passion",
+     {},
+     {},
      &InclusionChart::MostFrequentValues},
+    detail::Period("personalYear", "Personal year", detail::PeriodOf<&Cycles::personalYear>),
+    detail::Period("personalMonth", "Personal month", detail::PeriodOf<&Cycles::personalMonth>),
+    detail::Period("personalDay", "Personal day", detail::PeriodOf<&Cycles::personalDay>),
+    detail::Period("universalYear", "Universal year", detail::PeriodOf<&Cycles::universalYear>),
+    detail::Period("universalMonth", "Universal month", detail::PeriodOf<&Cycles::universalMonth>),
+    detail::Period("universalDay", "Universal day", detail::PeriodOf<&Cycles::universalDay>),
+    detail::StageLine("pinnacles", "First pinnacle", detail::StageOf<&Cycles::pinnacles, 0>),
+    detail::StageLine("pinnacles", "Second pinnacle", detail::StageOf<&Cycles::pinnacles, 1>),
+    detail::StageLine("pinnacles", "Third pinnacle", detail::StageOf<&Cycles::pinnacles, 2>),
+    detail::StageLine("pinnacles", "Fourth pinnacle", detail::StageOf<&Cycles::pinnacles, 3>),
+    detail::StageLine("challenges", "First challenge", detail::StageOf<&Cycles::challenges, 0>,
+                      ChallengeMeaning, false),
+    detail::StageLine("challenges", "Second challenge", detail::StageOf<&Cycles::challenges, 1>,
+                      ChallengeMeaning, false),
+    detail::StageLine("challenges", "Main challenge", detail::StageOf<&Cycles::challenges, 2>,
+                      ChallengeMeaning, false),
+    detail::StageLine("challenges", "Fourth challenge", detail::StageOf<&Cycles::challenges, 3>,
+                      ChallengeMeaning, false),
+    detail::StageLine("periodCycles", "First period cycle",
+                      detail::StageOf<&Cycles::periodCycles, 0>),
+    detail::StageLine("periodCycles", "Second period cycle",
+                      detail::StageOf<&Cycles::periodCycles, 1>),
+    detail::StageLine("periodCycles", "Third period cycle",
+                      detail::StageOf<&Cycles::periodCycles, 2>),
 }};
 
 constexpr const ReadingSectionField& SectionOf(const ReadingLineField& line) {
@@ -102,16 +183,25 @@ constexpr bool ReadingTablesInOrder() {
     std::size_t core = 0;
     for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
         const ReadingLineField& line = ReadingLines[i];
-        if (line.key.empty() || line.caption.empty() || LineIndex(line.key) != i ||
+        // The rows of one kind of stage share their key; every other row has its own.
+        const bool sharesKey = line.kind == LineKind::Stage && i > 0 &&
+                               ReadingLines[i - 1].kind == LineKind::Stage &&
+                               ReadingLines[i - 1].key == line.key;
+        if (line.key.empty() || line.caption.empty() || (LineIndex(line.key) != i) != sharesKey ||
             (i > 0 && line.section < ReadingLines[i - 1].section)) {
+            return false;
+        }
+        if ((line.kind == LineKind::Period) != (line.period != nullptr) ||
+            (line.kind == LineKind::Stage) != (line.stage != nullptr) ||
+            ((line.kind == LineKind::Period || line.kind == LineKind::Stage) !=
+             (line.section == ReadingSection::Cycles))) {
             return false;
         }
         if ((line.kind == LineKind::Values) != (line.chartValues != nullptr)) {
             return false;
         }
-        if (line.kind == LineKind::CoreNumber &&
-            (line.section != ReadingSection::Numbers ||
-             line.number != CoreNumberFields[core++].number)) {
+        if (line.kind == LineKind::CoreNumber && (line.section != ReadingSection::Numbers ||
+                                                  line.number != CoreNumberFields[core++].number)) {
             return false;
         }
     }
@@ -144,6 +234,8 @@ struct ReadingRequest {
     std::size_t nameLimit = std::numeric_limits<std::size_t>::max();
     std::size_t wordLimit = std::numeric_limits<std::size_t>::max();
     std::size_t workingLimit = std::numeric_limits<std::size_t>::max();
+    // The day the years ahead are read for; none: they are left out. With a birth date only.
+    std::optional<Date> on = {};
 };
 
 // One line worked out.
@@ -155,8 +247,14 @@ struct ReadingLine {
     std::string marks;    // "master", "karmic debt 13", or empty (Marks)
     const NumberMeaning* meaning = nullptr;  // of the value; none for 0
     const NumberMeaning* debt = nullptr;     // of the karmic debt met on the way
-    std::string note;            // why there is no value, or no meaning: "Needs the birth date."
-    std::vector<int> values;     // a Counts or Values line's values
+    std::string note;         // why there is no value, or no meaning: "Needs the birth date."
+    std::vector<int> values;  // a Counts or Values line's values
+    // A Stage line's ages and years, and whether the age on the day is among them.
+    int fromAge = 0;
+    std::optional<int> toAge;
+    YearSpan years;
+    bool current = false;
+    std::string span;  // "ages 0–33, 1984–2017", "ages 52 on, 2036 on"
 };
 
 struct Reading {
@@ -167,6 +265,8 @@ struct Reading {
     NameRules rules;
     Profile profile;  // the numbers and the letters they come from
     InclusionChart chart;
+    std::optional<Date> on;  // the day the years ahead are read for; none without them
+    Cycles cycles;           // with `on` only
     std::array<ReadingLine, ReadingLines.size()> lines;  // one per ReadingLines row
 
     const ReadingLine& Line(std::string_view key) const { return lines.at(LineIndex(key)); }
@@ -185,6 +285,8 @@ std::string ValueList(const std::vector<int>& values);
 
 // "Karmic debt 14: Fourteen on the way...": a meaning's title and text in one line.
 std::string TitledText(const NumberMeaning& meaning);
+// "2026-12-17, age 42", or "2026-12-17, before the birth date": the day of the years ahead.
+std::string OnText(const Reading& reading);
 // "Karmic lessons: 2, 6 and 9": a Values line as a sentence.
 std::string ValuesText(const ReadingLineField& field, const ReadingLine& line);
 

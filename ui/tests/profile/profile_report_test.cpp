@@ -23,9 +23,9 @@ namespace {
 
 using orvane::Date;
 using orvane::NameRules;
+using orvane::Reading;
 using orvane::YRule;
 using orvane::ui::MakeReading;
-using orvane::Reading;
 
 constexpr qreal MarginPoints = 15 / 25.4 * 72;
 
@@ -374,8 +374,7 @@ private slots:
             const QString caption = QString::fromUtf8(orvane::ReadingLines[i].caption);
             const orvane::ReadingLine& number = reading.lines[i];
             QVERIFY2(text.contains(caption), qPrintable(caption));
-            QVERIFY2(!number.given ||
-                         IndexOf(pages[0].words, QString::number(number.value)) >= 0,
+            QVERIFY2(!number.given || IndexOf(pages[0].words, QString::number(number.value)) >= 0,
                      qPrintable(caption));
         }
     }
