@@ -71,6 +71,27 @@ void ReadCoreNumber(const ReadingRequest& request, const Reading& reading,
     }
 }
 
+}  // namespace
+
+void ReadingLine::Clear() {
+    given = false;
+    value = 0;
+    chain = {};
+    working.clear();
+    marks.clear();
+    meaning = nullptr;
+    debt = nullptr;
+    note.clear();
+    values.clear();
+    fromAge = 0;
+    toAge.reset();
+    years = {};
+    current = false;
+    span.clear();
+}
+
+namespace {
+
 void ReadChart(const ReadingLineField& field, const InclusionChart& chart, ReadingLine& line) {
     line.given = true;
     switch (field.kind) {
@@ -147,28 +168,25 @@ void MakeReading(const ReadingRequest& request, Reading& reading) {
     if (request.chart) {
         reading.chart = CalculateInclusionChart(reading.profile.words, request.rules.system);
     }
-    reading.on.reset();
-    if (request.on && request.born) {
-        reading.on = request.on;
-        reading.cycles = CalculateCycles(*request.born, *request.on, request.rules.keepMasters);
+    // The years ahead hang on the dates and the masters alone: a reading used again for another
+    // name keeps them while those hold, as the window's does at each key typed in the name.
+    const YearsInputs years{request.born, request.on, request.rules.keepMasters, request.texts};
+    const bool keepYears = reading.years == years;
+    reading.years = years;
+    if (!keepYears) {
+        reading.on.reset();
+        if (request.on && request.born) {
+            reading.on = request.on;
+            reading.cycles = CalculateCycles(*request.born, *request.on, request.rules.keepMasters);
+        }
     }
     for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
         const ReadingLineField& field = ReadingLines[i];
         ReadingLine& line = reading.lines[i];
-        line.given = false;
-        line.value = 0;
-        line.chain = {};
-        line.working.clear();
-        line.marks.clear();
-        line.meaning = nullptr;
-        line.debt = nullptr;
-        line.note.clear();
-        line.values.clear();
-        line.fromAge = 0;
-        line.toAge.reset();
-        line.years = {};
-        line.current = false;
-        line.span.clear();
+        if (field.section == ReadingSection::Cycles && keepYears) {
+            continue;
+        }
+        line.Clear();
         switch (field.section) {
             case ReadingSection::Numbers:
                 ReadCoreNumber(request, reading, field, line);

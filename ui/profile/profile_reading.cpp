@@ -4,15 +4,20 @@
 
 namespace orvane::ui {
 
-Reading MakeReading(const ReadingRequest& request) {
+void MakeReading(const ReadingRequest& request, Reading& reading) {
     const ForEngine name(request.name);
     const ForEngine bornError(request.bornError);
     orvane::ReadingRequest engineRequest{name, name, request.born, request.rules, bornError};
     engineRequest.nameLimit = NameShownLimit;
     engineRequest.wordLimit = WorkingWordLimit;
     engineRequest.workingLimit = WorkingShownLimit;
-    Reading reading;
+    engineRequest.on = request.on;
     orvane::MakeReading(engineRequest, reading);
+}
+
+Reading MakeReading(const ReadingRequest& request) {
+    Reading reading;
+    MakeReading(request, reading);
     return reading;
 }
 

@@ -19,6 +19,8 @@ struct ReadingRequest {
     // Without `born`, why the date numbers have none when a date was typed that is no date
     // ("'1984-13-01' is not a date of the form YYYY-MM-DD."); empty when none was typed.
     QString bornError;
+    // The day the years ahead are read for; none: no years.
+    std::optional<Date> on = {};
 };
 
 // The characters of a long name a reading shows; a pasted name may have millions.
@@ -34,5 +36,7 @@ inline const QString NoNameText = QStringLiteral("Type a name in the main window
 // The engine counts the letters A to Z; a character outside ASCII it counts as nothing and
 // lists among the ignored, whole.
 Reading MakeReading(const ReadingRequest& request);
+// The same into `reading`, which keeps what still holds (the years ahead, while the dates hold).
+void MakeReading(const ReadingRequest& request, Reading& reading);
 
 }  // namespace orvane::ui

@@ -60,7 +60,15 @@ private:
         QLabel* meaningTitle;
         WrappedLabel* meaning;  // or the note that says why there is none
     };
+    // The labels of one personal or universal number, in the rows of PeriodsGrid.
+    struct PeriodRow {
+        std::size_t line;  // in ReadingLines
+        QLabel* value;
+        QLabel* meaningTitle;
+        WrappedLabel* meaning;  // none for a line shown briefly
+    };
     void MakeNumberRows();
+    void MakeYearsRows();
     // Gives the window its first size and place (PlaceBeside).
     void Place();
 
@@ -69,12 +77,18 @@ private:
     void Update();
     void Recalculate();
     void ShowReading();
+    // Shows the years ahead, when what they are worked out from changed since they were shown:
+    // a key typed in the name neither works them out again nor repaints them.
+    void ShowYears();
     NameRules Rules() const;
     // The date in the date field, when its text is one.
     std::optional<Date> TypedDate() const;
 
     void OpenCalendar();
     void CalendarPicked(const QDate& date);
+    // The day in the years' day field, when its text is one.
+    std::optional<Date> TypedOn() const;
+    void OpenOnCalendar();
 
     // The paper the report is laid out for.
     QPageSize Paper() const;
@@ -93,6 +107,10 @@ private:
     QLabel* debtsCaption_ = nullptr;
     WrappedLabel* debts_ = nullptr;  // the meanings of the karmic debts that the numbers carry
     CalendarPopup* calendarPopup_ = nullptr;
+    CalendarPopup* onCalendarPopup_ = nullptr;
+    std::vector<PeriodRow> periodRows_;    // one per Period line of ReadingLines
+    std::vector<std::size_t> stageLines_;  // the StagesTable's rows' lines in ReadingLines
+    std::optional<YearsInputs> yearsShown_;
     QString pdfFolder_;  // where the last PDF went, offered again while it is there
     // Save as PDF and Print each open a dialog; a second command while one is open (two keys
     // pressed in quick succession) is ignored.

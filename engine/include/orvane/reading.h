@@ -68,6 +68,11 @@ struct ReadingLineField {
     const Stage& (*stage)(const Cycles&) = nullptr;
     // Whether orvane-cli's JSON gives the line's chain (a challenge's is its value alone).
     bool chained = true;
+    // The stages of a kind together: "Pinnacles".
+    std::string_view group = {};
+    // A line that a front end short of room may show briefly: the universal numbers, the same
+    // for everyone.
+    bool aside = false;
     // Where the value's meaning is found.
     const NumberMeaning* (*meaningOf)(std::int64_t) = ValueMeaning;
 };
@@ -83,21 +88,23 @@ constexpr const Stage& StageOf(const Cycles& cycles) {
 }
 
 constexpr ReadingLineField Period(std::string_view key, std::string_view caption,
-                                  const Chain& (*number)(const Cycles&)) {
+                                  const Chain& (*number)(const Cycles&), bool aside = false) {
     ReadingLineField field{ReadingSection::Cycles, LineKind::Period, key, caption};
     field.period = number;
     field.meaningOf = PeriodMeaning;
+    field.aside = aside;
     return field;
 }
 
-constexpr ReadingLineField StageLine(std::string_view key, std::string_view caption,
-                                     const Stage& (*stage)(const Cycles&),
+constexpr ReadingLineField StageLine(std::string_view key, std::string_view group,
+                                     std::string_view caption, const Stage& (*stage)(const Cycles&),
                                      const NumberMeaning* (*meaningOf)(std::int64_t) = ValueMeaning,
                                      bool chained = true) {
     ReadingLineField field{ReadingSection::Cycles, LineKind::Stage, key, caption};
     field.stage = stage;
     field.meaningOf = meaningOf;
     field.chained = chained;
+    field.group = group;
     return field;
 }
 }  // namespace detail
@@ -135,26 +142,32 @@ inline constexpr std::array<ReadingLineField, 26> ReadingLines{{
     detail::Period("personalYear", "Personal year", detail::PeriodOf<&Cycles::personalYear>),
     detail::Period("personalMonth", "Personal month", detail::PeriodOf<&Cycles::personalMonth>),
     detail::Period("personalDay", "Personal day", detail::PeriodOf<&Cycles::personalDay>),
-    detail::Period("universalYear", "Universal year", detail::PeriodOf<&Cycles::universalYear>),
-    detail::Period("universalMonth", "Universal month", detail::PeriodOf<&Cycles::universalMonth>),
-    detail::Period("universalDay", "Universal day", detail::PeriodOf<&Cycles::universalDay>),
-    detail::StageLine("pinnacles", "First pinnacle", detail::StageOf<&Cycles::pinnacles, 0>),
-    detail::StageLine("pinnacles", "Second pinnacle", detail::StageOf<&Cycles::pinnacles, 1>),
-    detail::StageLine("pinnacles", "Third pinnacle", detail::StageOf<&Cycles::pinnacles, 2>),
-    detail::StageLine("pinnacles", "Fourth pinnacle", detail::StageOf<&Cycles::pinnacles, 3>),
-    detail::StageLine("challenges", "First challenge", detail::StageOf<&Cycles::challenges, 0>,
-                      ChallengeMeaning, false),
-    detail::StageLine("challenges", "Second challenge", detail::StageOf<&Cycles::challenges, 1>,
-                      ChallengeMeaning, false),
-    detail::StageLine("challenges", "Main challenge", detail::StageOf<&Cycles::challenges, 2>,
-                      ChallengeMeaning, false),
-    detail::StageLine("challenges", "Fourth challenge", detail::StageOf<&Cycles::challenges, 3>,
-                      ChallengeMeaning, false),
-    detail::StageLine("periodCycles", "First period cycle",
+    detail::Period("universalYear", "Universal year", detail::PeriodOf<&Cycles::universalYear>,
+                   true),
+    detail::Period("universalMonth", "Universal month", detail::PeriodOf<&Cycles::universalMonth>,
+                   true),
+    detail::Period("universalDay", "Universal day", detail::PeriodOf<&Cycles::universalDay>, true),
+    detail::StageLine("pinnacles", "Pinnacles", "First pinnacle",
+                      detail::StageOf<&Cycles::pinnacles, 0>),
+    detail::StageLine("pinnacles", "Pinnacles", "Second pinnacle",
+                      detail::StageOf<&Cycles::pinnacles, 1>),
+    detail::StageLine("pinnacles", "Pinnacles", "Third pinnacle",
+                      detail::StageOf<&Cycles::pinnacles, 2>),
+    detail::StageLine("pinnacles", "Pinnacles", "Fourth pinnacle",
+                      detail::StageOf<&Cycles::pinnacles, 3>),
+    detail::StageLine("challenges", "Challenges", "First challenge",
+                      detail::StageOf<&Cycles::challenges, 0>, ChallengeMeaning, false),
+    detail::StageLine("challenges", "Challenges", "Second challenge",
+                      detail::StageOf<&Cycles::challenges, 1>, ChallengeMeaning, false),
+    detail::StageLine("challenges", "Challenges", "Main challenge",
+                      detail::StageOf<&Cycles::challenges, 2>, ChallengeMeaning, false),
+    detail::StageLine("challenges", "Challenges", "Fourth challenge",
+                      detail::StageOf<&Cycles::challenges, 3>, ChallengeMeaning, false),
+    detail::StageLine("periodCycles", "Period cycles", "First period cycle",
                       detail::StageOf<&Cycles::periodCycles, 0>),
-    detail::StageLine("periodCycles", "Second period cycle",
+    detail::StageLine("periodCycles", "Period cycles", "Second period cycle",
                       detail::StageOf<&Cycles::periodCycles, 1>),
-    detail::StageLine("periodCycles", "Third period cycle",
+    detail::StageLine("periodCycles", "Period cycles", "Third period cycle",
                       detail::StageOf<&Cycles::periodCycles, 2>),
 }};
 
@@ -193,6 +206,7 @@ constexpr bool ReadingTablesInOrder() {
         }
         if ((line.kind == LineKind::Period) != (line.period != nullptr) ||
             (line.kind == LineKind::Stage) != (line.stage != nullptr) ||
+            (line.kind == LineKind::Stage) != !line.group.empty() ||
             ((line.kind == LineKind::Period || line.kind == LineKind::Stage) !=
              (line.section == ReadingSection::Cycles))) {
             return false;
@@ -255,6 +269,18 @@ struct ReadingLine {
     YearSpan years;
     bool current = false;
     std::string span;  // "ages 0–33, 1984–2017", "ages 52 on, 2036 on"
+
+    // Back to a line with nothing, its texts' memory kept.
+    void Clear();
+};
+
+// What the years ahead are worked out from.
+struct YearsInputs {
+    std::optional<Date> born, on;
+    bool keepMasters = true;
+    bool texts = true;
+
+    friend bool operator==(const YearsInputs&, const YearsInputs&) = default;
 };
 
 struct Reading {
@@ -267,6 +293,8 @@ struct Reading {
     InclusionChart chart;
     std::optional<Date> on;  // the day the years ahead are read for; none without them
     Cycles cycles;           // with `on` only
+    // What the years were last worked out from: a reading used again keeps them while it holds.
+    std::optional<YearsInputs> years;
     std::array<ReadingLine, ReadingLines.size()> lines;  // one per ReadingLines row
 
     const ReadingLine& Line(std::string_view key) const { return lines.at(LineIndex(key)); }
