@@ -24,6 +24,7 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -34,6 +35,7 @@
 #include "profile/profile_reading.h"
 #include "profile/profile_report.h"
 #include "profile/profile_window.h"
+#include "profile/stage_chart.h"
 #include "window_requests.h"
 
 using orvane::ui::ProfileWindow;
@@ -48,6 +50,22 @@ const char* const Keys[] = {"expression", "soulUrge", "personality",
 const QString None = QStringLiteral("\u2014");
 
 const QString JohnSmith = QStringLiteral("JOHN SMITH");
+
+// Counts the events of one type that reach the objects it filters.
+class EventCounter : public QObject {
+public:
+    EventCounter(QEvent::Type type, int& count) : type_(type), count_(count) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_) {
+            ++count_;
+        }
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    int& count_;
+};
 
 // The label text without the zero-width spaces that let long runs of letters wrap.
 QString Plain(const QLabel* label) {
@@ -362,6 +380,139 @@ private slots:
 
     // The squares of the values no letter carries stand out from the others in a light and in a
     // dark scheme, also where the scheme's Mid is its Base (as GTK's dark scheme gives them).
+    // The years ahead, worked by hand for 1984-12-14 (month 12 -> 3, day 14 -> 5, year
+    // 1984 -> 22 -> 4; life path 3): on 2026-12-17 the personal year 3 + 5 + (2026 -> 1) = 9,
+    // month 9 + 12 = 21 -> 3, day 3 + 17 = 20 -> 2; universal 1, 1 + 12 = 13 -> 4,
+    // 4 + 17 = 21 -> 3. Pinnacles 3 + 5 = 8, 5 + 4 = 9, 8 + 9 = 17 -> 8, 3 + 4 = 7; challenges
+    // 2, 1, 1, 1; period cycles 3, 5, 22; the first stage ends at 36 - 3 = 33, and at 42 the
+    // second of each is current.
+    void yearsAhead() {
+        ProfileWindow* profile = ChooseProfile();
+        QVERIFY(QTest::qWaitForWindowExposed(profile));
+        // Without a birth date there are none, and the window says why.
+        QVERIFY(P<QWidget>("YearsBody")->isHidden());
+        QCOMPARE(P<QLabel>("YearsNote")->text(),
+                 QStringLiteral("The years ahead need the birth date."));
+        // They are read on today unless another day is typed.
+        QCOMPARE(P<QLineEdit>("OnEdit")->text(), QStringLiteral("2025-01-05"));
+        QTest::keyClicks(DateField(), QStringLiteral("1984-12-14"));
+        QCOMPARE(P<QLabel>("YearsNote")->text(),
+                 QStringLiteral("On 2025-01-05, at the age of 40."));
+        P<QLineEdit>("OnEdit")->setText(QStringLiteral("2026-12-17"));
+        QVERIFY(P<QWidget>("YearsBody")->isVisible());
+        QCOMPARE(P<QLabel>("YearsNote")->text(),
+                 QStringLiteral("On 2026-12-17, at the age of 42."));
+        QStringList periods;
+        for (const char* key : {"personalYear", "personalMonth", "personalDay", "universalYear",
+                                "universalMonth", "universalDay"}) {
+            periods << RowLabel(key, "Value")->text();
+        }
+        QCOMPARE(periods, (QStringList{"9", "3", "2", "1", "4", "3"}));
+        QVERIFY(!RowLabel("personalYear", "Meaning")->text().isEmpty());
+
+        auto* table = P<QTableWidget>("StagesTable");
+        const QStringList captions{"First pinnacle",      "Second pinnacle",   "Third pinnacle",
+                                   "Fourth pinnacle",     "First challenge",   "Second challenge",
+                                   "Main challenge",      "Fourth challenge",  "First period cycle",
+                                   "Second period cycle", "Third period cycle"};
+        const QStringList values{"8", "9", "8", "7", "2", "1", "1", "1", "3", "5", "22"};
+        const QStringList ages{"0\u201333", "34\u201342", "43\u201351", "52 on",
+                               "0\u201333", "34\u201342", "43\u201351", "52 on",
+                               "0\u201333", "34\u201360", "61 on"};
+        const QStringList years{"1984\u20132017", "2018\u20132026", "2027\u20132035", "2036 on",
+                                "1984\u20132017", "2018\u20132026", "2027\u20132035", "2036 on",
+                                "1984\u20132017", "2018\u20132044", "2045 on"};
+        QCOMPARE(table->rowCount(), captions.size());
+        QStringList now;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QCOMPARE(table->item(row, 0)->text(), captions[row]);
+            QCOMPARE(table->item(row, 1)->text(), values[row]);
+            QCOMPARE(table->item(row, 2)->text(), ages[row]);
+            QCOMPARE(table->item(row, 3)->text(), years[row]);
+            if (!table->item(row, 5)->text().isEmpty()) {
+                now << table->item(row, 0)->text();
+                QVERIFY(table->item(row, 0)->font().bold());
+            }
+        }
+        QCOMPARE(now, (QStringList{"Second pinnacle", "Second challenge", "Second period cycle"}));
+        QVERIFY(P<QWidget>("StagesView")
+                    ->accessibleDescription()
+                    .startsWith(QStringLiteral(
+                        "Age 42. Pinnacles: 8 from 0 to 33; 9 from 34 to 42, now;")));
+
+        // A day before the birth: the numbers stay, no age and no stage is current.
+        P<QLineEdit>("OnEdit")->setText(QStringLiteral("1980-01-01"));
+        QCOMPARE(P<QLabel>("YearsNote")->text(),
+                 QStringLiteral("On 1980-01-01, before the birth date."));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QCOMPARE(table->item(row, 5)->text(), QString());
+        }
+        // No such day: the note says so, and the years go.
+        P<QLineEdit>("OnEdit")->setText(QStringLiteral("2026-02-30"));
+        QVERIFY(P<QWidget>("YearsBody")->isHidden());
+        QCOMPARE(P<QLabel>("YearsNote")->text(),
+                 QStringLiteral("'2026-02-30' is not a date of the form YYYY-MM-DD."));
+        // Today brings today back.
+        P<QToolButton>("OnTodayButton")->click();
+        QCOMPARE(P<QLineEdit>("OnEdit")->text(), QStringLiteral("2025-01-05"));
+        QVERIFY(P<QWidget>("YearsBody")->isVisible());
+    }
+
+    // The years hang on the dates alone: a key typed in the name neither changes nor repaints
+    // them.
+    void yearsStayWhileTheNameIsTyped() {
+        ProfileWindow* profile = ChooseProfile();
+        QTest::keyClicks(DateField(), QStringLiteral("1984-12-14"));
+        QVERIFY(QTest::qWaitForWindowExposed(profile));
+        QWidget* stages = P<QWidget>("StagesView");
+        QWidget* year = RowLabel("personalYear", "Value");
+        QApplication::processEvents();
+        int paints = 0;
+        EventCounter counter(QEvent::Paint, paints);
+        stages->installEventFilter(&counter);
+        year->installEventFilter(&counter);
+        W<QTabWidget>("PageControl1")->setCurrentIndex(0);
+        Name()->setCursorPosition(Name()->text().size());
+        for (const QChar letter : QStringLiteral("SON")) {
+            QTest::keyClick(Name(), letter.toLatin1());
+            QApplication::processEvents();
+        }
+        QCOMPARE(Plain(RowLabel("expression", "Value")), QStringLiteral("5"));  // JOHN SMITHSON
+        QCOMPARE(paints, 0);
+    }
+
+    // The current stages stand out in the picture, in light and dark schemes alike.
+    void currentStagesStandOut_data() { AddSchemeRows(); }
+    void currentStagesStandOut() {
+        QFETCH(bool, dark);
+        const QPalette palette = dark ? DarkScheme() : QPalette();
+        orvane::ui::StageBands bands;
+        bands.age = 5;
+        bands.bands.push_back(
+            {QStringLiteral("P"), {{0, 9, 1, true}, {10, std::nullopt, 2, false}}});
+        orvane::ui::StageChartView view;
+        view.setPalette(palette);
+        view.resize(400, 120);
+        view.SetBands(bands);
+        const QImage image = view.grab().toImage();
+        // Two points of the band's height, away from the values and the age's line: at the
+        // left of the first stage and in the second.
+        const QRect first = image.rect();
+        QColor current, other;
+        for (int x = 0; x < first.width(); ++x) {
+            const QColor colour = image.pixelColor(x, 60);
+            if (colour == palette.color(QPalette::Highlight)) {
+                current = colour;
+            } else if (colour == palette.color(QPalette::Base)) {
+                other = colour;
+            }
+        }
+        QVERIFY2(current.isValid() && other.isValid(), "both stages are filled");
+        QVERIFY2(Contrast(current, other) >= 1.5,
+                 qPrintable(current.name() + QStringLiteral(" on ") + other.name()));
+        QVERIFY(Contrast(palette.color(QPalette::HighlightedText), current) >= 3);
+    }
+
     void missingValuesStandOut_data() { AddSchemeRows(); }
     void missingValuesStandOut() {
         QFETCH(bool, dark);
@@ -865,10 +1016,12 @@ private slots:
     void keyboardAndScreenReaders() {
         ProfileWindow* profile = ChooseProfile();
         QVERIFY(QTest::qWaitForWindowActive(profile));
-        const char* const order[] = {"DateEdit",    "DateCalendarButton", "DateClearButton",
-                                     "YRuleBox",    "KeepMastersBox",     "ReduceWordsBox",
-                                     "ReadingArea", "SavePdfButton",      "PrintButton",
-                                     "CopyButton",  "CloseButton"};
+        QTest::keyClicks(DateField(), QStringLiteral("1984-12-14"));
+        const char* const order[] = {
+            "DateEdit",         "DateCalendarButton", "DateClearButton", "YRuleBox",
+            "KeepMastersBox",   "ReduceWordsBox",     "ReadingArea",     "OnEdit",
+            "OnCalendarButton", "OnTodayButton",      "StagesTable",     "SavePdfButton",
+            "PrintButton",      "CopyButton",         "CloseButton"};
         DateField()->setFocus();
         for (const char* name : order) {
             QWidget* control = P<QWidget>(name);
@@ -878,7 +1031,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(QApplication::focusWidget(), DateField());
-        for (const char* name : {"DateCalendar", "ChartView"}) {
+        for (const char* name : {"DateCalendar", "ChartView", "OnCalendar", "StagesView"}) {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(P<QWidget>(name));
             QVERIFY2(face != nullptr && !face->text(QAccessible::Name).isEmpty(), name);
         }
@@ -887,6 +1040,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), P<QWidget>("YRuleBox"));
         QTest::keyClick(profile, Qt::Key_D, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), P<QWidget>("DateEdit"));
+        QTest::keyClick(profile, Qt::Key_O, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), P<QWidget>("OnEdit"));
     }
 
     // Nothing in the window fixes a colour: all come from the desktop's scheme.
