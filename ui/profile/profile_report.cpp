@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QStringList>
 #include <QTextCharFormat>
 #include <QTextLayout>
 #include <algorithm>
@@ -20,6 +21,7 @@
 
 #include "orvane/version.h"
 #include "profile/inclusion_chart.h"
+#include "profile/stage_chart.h"
 #include "shared/engine_text.h"
 
 namespace orvane::ui {
@@ -155,6 +157,9 @@ QPalette PrintPalette() {
         palette.setColor(role, Ink);
     }
     palette.setColor(QPalette::Base, Qt::white);
+    // The current stages shaded grey, as any printer prints them.
+    palette.setColor(QPalette::Highlight, QColor(210, 210, 210));
+    palette.setColor(QPalette::HighlightedText, Ink);
     return palette;
 }
 
@@ -163,8 +168,9 @@ QPalette PrintPalette() {
 class Layout {
 public:
     // `numberLimit`: the most height that each core number may take, or infinity.
+    // `withYears`: the years ahead too, when the reading has them.
     Layout(const QPaintDevice* device, const QRectF& page, const Reading& reading, qreal scale,
-           qreal numberLimit)
+           qreal numberLimit, bool withYears = true)
         : device_(device),
           page_(page),
           scale_(scale),
@@ -178,6 +184,9 @@ public:
             y = Header(reading, y);
             y = Numbers(reading, y, numberLimit);
             y = Chart(reading, y);
+            if (withYears) {
+                y = Years(reading, y);
+            }
         }
         // The program's name and version at the foot, whatever room the rest leaves.
         Paragraph foot(ProgramText(), Font(8), Grey, device, page.width());
@@ -190,6 +199,8 @@ public:
     qreal Overflow() const { return overflow_; }
     // The height that each core number took.
     const std::vector<qreal>& NumberHeights() const { return numberHeights_; }
+    // The least a core number should keep: its caption and a line under it.
+    qreal LeastNumberHeight() const { return Lines(Font(12, true), 1) + Lines(Font(9.5), 1); }
 
     void Draw(QPainter& painter) const {
         painter.save();
@@ -209,6 +220,10 @@ public:
         if (chart_) {
             painter.setFont(Font(10));
             PaintInclusionChart(painter, chart_->first, chart_->second, PrintPalette());
+        }
+        if (stages_) {
+            painter.setFont(Font(8));
+            PaintStageChart(painter, stages_->first, stages_->second, PrintPalette());
         }
         painter.restore();
     }
@@ -369,6 +384,57 @@ private:
         return std::max(y + side, textY);
     }
 
+    // The years ahead, when the reading has them: for which day, this year, month and day
+    // with their meanings' titles, the universal numbers in a line, the stages drawn, and the
+    // stages current on the day.
+    qreal Years(const Reading& reading, qreal y) {
+        if (!reading.on) {
+            return y;
+        }
+        y += Gap(10);
+        Rule(y);
+        y += Gap(10);
+        const QFont body = Font(9.5);
+        const QString heading =
+            FromEngine(ReadingSections[static_cast<std::size_t>(ReadingSection::Cycles)].caption);
+        y += Text(heading, Font(12, true), Ink, page_.left(), y, page_.width());
+        y += Gap(2);
+        const QString on = QStringLiteral("Read on ") + FromEngine(OnText(reading)) + u'.';
+        y += Text(on, body, Grey, page_.left(), y, page_.width(), Fit{1});
+        y += Gap(6);
+        QStringList aside, now;
+        for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
+            const ReadingLineField& field = ReadingLines[i];
+            const ReadingLine& line = reading.lines[i];
+            if (field.section != ReadingSection::Cycles) {
+                continue;
+            }
+            const QString number = FromEngine(field.caption) + u' ' + QString::number(line.value);
+            const QString title = line.meaning ? FromEngine(line.meaning->title) : QString();
+            if (field.kind == LineKind::Period && field.aside) {
+                aside << number;
+            } else if (field.kind == LineKind::Period) {
+                const QString text = number + QStringLiteral(": ") + title;
+                y += Text(text, body, Ink, page_.left(), y, page_.width(), Fit{1},
+                          {Range(0, number.size(), true, false)});
+            } else if (line.current) {
+                now << number + QStringLiteral(" (") + title + u')';
+            }
+        }
+        y += Text(aside.join(QStringLiteral(", ")), body, Grey, page_.left(), y, page_.width(),
+                  Fit{2});
+        y += Gap(6);
+        const qreal height = Lines(Font(8), 8);
+        stages_.emplace(QRectF(page_.left(), y, page_.width(), height), StageBandsOf(reading));
+        y += height + Gap(4);
+        if (!now.isEmpty()) {
+            const QString label = QStringLiteral("Now: ");
+            y += Text(label + now.join(QStringLiteral(", ")), body, Ink, page_.left(), y,
+                      page_.width(), Fit{2}, {Range(0, label.size(), true, false)});
+        }
+        return y;
+    }
+
     const QPaintDevice* device_;
     QRectF page_;
     qreal scale_;
@@ -377,6 +443,7 @@ private:
     std::vector<QLineF> rules_;
     std::vector<QRectF> boxes_;
     std::optional<std::pair<QRectF, InclusionChart>> chart_;
+    std::optional<std::pair<QRectF, StageBands>> stages_;
     std::vector<qreal> numberHeights_;
     qreal overflow_ = 0;
 };
@@ -425,18 +492,26 @@ void PaintReport(QPainter& painter, const QRectF& page, const Reading& reading) 
         }
     }
     // At the smallest type, the numbers that take the most room are cut to what the rest
-    // leaves them.
-    const Layout whole(painter.device(), page, reading, SmallestScale, unlimited);
-    qreal room = -whole.Overflow();
-    for (const qreal height : whole.NumberHeights()) {
-        room += height;
+    // leaves them; but where that leaves a number less than its caption and a line, the years
+    // ahead make room for them (a page as small as A6).
+    const auto cutLayout = [&](bool withYears) {
+        const Layout whole(painter.device(), page, reading, SmallestScale, unlimited, withYears);
+        qreal room = -whole.Overflow();
+        for (const qreal height : whole.NumberHeights()) {
+            room += height;
+        }
+        const qreal limit = LimitFor(whole.NumberHeights(), room);
+        return std::pair(limit, std::make_unique<Layout>(painter.device(), page, reading,
+                                                         SmallestScale, limit, withYears));
+    };
+    auto [limit, cut] = cutLayout(true);
+    if (reading.on && limit < cut->LeastNumberHeight()) {
+        cut = cutLayout(false).second;
     }
-    const Layout cut(painter.device(), page, reading, SmallestScale,
-                     LimitFor(whole.NumberHeights(), room));
     // A page too small even for that (no paper is) keeps its drawing inside all the same.
     painter.save();
     painter.setClipRect(page, Qt::IntersectClip);
-    cut.Draw(painter);
+    cut->Draw(painter);
     painter.restore();
 }
 

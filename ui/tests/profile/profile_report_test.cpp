@@ -31,8 +31,11 @@ constexpr qreal MarginPoints = 15 / 25.4 * 72;
 
 const Date December14{1984, 12, 14};
 
+// The day the years ahead are read on.
+const Date ReadOn{2026, 12, 17};
+
 Reading JohnSmith() {
-    return MakeReading({QStringLiteral("JOHN SMITH"), December14, NameRules{}, {}});
+    return MakeReading({QStringLiteral("JOHN SMITH"), December14, NameRules{}, {}, ReadOn});
 }
 
 // A word that pdftotext found, with its box in points from the page's top left corner.
@@ -205,7 +208,11 @@ private slots:
               "Chaldean, Y by its neighbours, master numbers kept, words added whole",
               "The achiever. Eight governs.", "The illuminator (master number).",
               "Karmic debt 14: Fourteen on the way to a five", "Karmic lessons: 2, 6, 8 and 9",
-              "Hidden passion: 5", "Orvane " ORVANE_VERSION}) {
+              "Hidden passion: 5", "Years ahead", "Read on 2026-12-17, age 42.",
+              "Personal year 9: Completion and letting go", "Personal month 3",
+              "Personal day 2", "Universal year 1, Universal month 4, Universal day 3",
+              "Now: Second pinnacle 9 (The humanitarian), Second challenge 1",
+              "Orvane " ORVANE_VERSION}) {
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         }
         // Each number's block: the value in the box at the left, and beside it, from the
@@ -331,7 +338,8 @@ private slots:
             << "MARY JOY YOUNG-SMYTHE" << std::optional(Date{1999, 11, 29}) << everything
             << QStringList{
                    "Pythagorean, Y a vowel, master numbers reduced, each word reduced "
-                   "first"};
+                   "first",
+                   "Read on 2026-12-17, age 27."};
         QTest::newRow("characters that count nothing")
             << QStringLiteral("JOHN Ωμέγα SMITH ☺") << std::optional(December14) << plain
             << QStringList{QStringLiteral("Ignored: Ωμέγα☺")};
@@ -351,7 +359,7 @@ private slots:
         QFETCH(std::optional<Date>, born);
         QFETCH(NameRules, rules);
         QFETCH(QStringList, shown);
-        const Reading reading = MakeReading({name, born, rules, {}});
+        const Reading reading = MakeReading({name, born, rules, {}, ReadOn});
         for (const int paper : {QPageSize::Letter, QPageSize::A4}) {
             const QList<PdfPage> pages = Report(reading, QPageSize(QPageSize::PageSizeId(paper)));
             QCOMPARE(pages.size(), 1);

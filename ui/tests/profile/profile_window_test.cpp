@@ -818,7 +818,11 @@ private slots:
         QVERIFY2(text.startsWith(QStringLiteral("Name: JOHN SMITH\n")), qPrintable(text));
         for (const char* line : {"\nBorn: 1984-12-14\n", "\nExpression: 8\n", "\nPersonality: 9\n",
                                  "\nBirthday: 5 (karmic debt 14)\n", "\nMaturity: 11 (master)\n",
-                                 "\nKarmic lessons: 2, 6, 8 and 9\n", "\nHidden passion: 5\n"}) {
+                                 "\nKarmic lessons: 2, 6, 8 and 9\n", "\nHidden passion: 5\n",
+                                 // On 5 January 2025 (the day the window reads the years on
+                                 // today): 3 + 5 + (2025 -> 9) = 17 -> 8.
+                                 "\nYears ahead on 2025-01-05, age 40:\n",
+                                 "\nPersonal year: 8  (17 \u2192 8)\n"}) {
             QVERIFY2(text.contains(QString::fromUtf8(line)), line);
         }
     }
