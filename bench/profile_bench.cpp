@@ -2,7 +2,8 @@
 // (xvfb-run), with keys and clicks sent through the X server (XTest), each beside its floor
 // measured in the same run:
 //   - a letter typed at the end of a 100-character and of a 1.3-million-character name, until the
-//     main window's results and the open profile have painted; floor: the same keystroke with
+//     main window's results and the open profile (with a birth date: the whole reading) have
+//     painted; floor: the same keystroke with
 //     the profile window closed (goals: at most 1.2 times the floor, and 10 % more for the long
 //     name);
 //   - the profile window opened by its key, until its first paint; floor: an empty window of the
@@ -177,6 +178,13 @@ int main(int argc, char** argv) {
                 firstFloor, first);
     std::printf("Opening again: empty window %.2f ms, profile window %.2f ms (medians of %d)\n",
                 Median(openFloor), Median(open), runs - 1);
+
+    // The reading whole: with a birth date, so that the date numbers and the years ahead show.
+    auto* born = profile->findChild<QLineEdit*>(QStringLiteral("DateEdit"));
+    if (born == nullptr) {
+        Fail("the profile window has no DateEdit");
+    }
+    born->setText(QStringLiteral("1984-12-14"));
 
     // Keystrokes at the end of the name, in the focused name field of the active main window.
     std::printf("%12s %16s %16s %8s\n", "name length", "profile closed", "profile open", "ratio");
