@@ -108,7 +108,8 @@ enum StageColumn {
 const QStringList StageHeadings{QStringLiteral("Stage"),   QStringLiteral("Number"),
                                 QStringLiteral("Ages"),    QStringLiteral("Years"),
                                 QStringLiteral("Meaning"), QStringLiteral("Now")};
-const QString NowText = QStringLiteral("\u25C0 now");
+// In words, which a screen reader reads as they stand; the row's highlight marks it to the eye.
+const QString NowText = QStringLiteral("now");
 
 // Shows `text` in `label`, or hides the label when there is none.
 void ShowText(QLabel* label, const QString& text) {
