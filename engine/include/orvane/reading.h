@@ -255,6 +255,8 @@ struct ReadingLine {
     YearSpan years;
     bool current = false;
     std::string span;  // "ages 0–33, 1984–2017", "ages 52 on, 2036 on"
+
+    friend bool operator==(const ReadingLine&, const ReadingLine&) = default;
 };
 
 struct Reading {
