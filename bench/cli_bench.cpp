@@ -51,8 +51,8 @@ constexpr int ForeignWordBytes = 200'000;
 // and names outside ASCII at this many a second or more.
 constexpr double ProfileGoal = 2.0;
 constexpr double ForeignNamesPerSecondGoal = 100'000;
-// profile --json --cycles over those names within this many times profile --json: the years
-// ahead are a few sums a person, and should cost about as much as the core numbers' JSON.
+// profile --json --cycles over those names within this many times profile --json over them:
+// the years ahead are a few sums a person.
 constexpr double CyclesGoal = 1.3;
 
 // Names in other scripts and with letters beyond ASCII, which profile transliterates.

@@ -56,17 +56,6 @@ public:
     // A JSON string of `text`: AppendJsonText between quotes.
     void AppendJsonString(std::string_view text);
 
-    // "00" to "99" one after the other, and a byte more, so that two bytes can be copied from
-    // any digit.
-    static constexpr std::array<char, 201> DecimalPairs = [] {
-        std::array<char, 201> pairs{};
-        for (std::size_t n = 0; n < 100; ++n) {
-            pairs[2 * n] = static_cast<char>('0' + n / 10);
-            pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
-        }
-        return pairs;
-    }();
-
     // The rest of the buffer, for a run of many small pieces: written through a pointer that the
     // compiler keeps in a register, with its end beside it, where Append must load and store the
     // buffer's size around every piece (any byte it writes could be that size). Every piece is
@@ -103,6 +92,16 @@ public:
 
     private:
         friend class OutputBuffer;
+        // "00" to "99" one after the other, and a byte more, so that two bytes can be copied from
+        // any digit.
+        static constexpr std::array<char, 201> DecimalPairs = [] {
+            std::array<char, 201> pairs{};
+            for (std::size_t n = 0; n < 100; ++n) {
+                pairs[2 * n] = static_cast<char>('0' + n / 10);
+                pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+            }
+            return pairs;
+        }();
         // n below 100, with room for two bytes. Two bytes are copied either way: a number below
         // 10 takes the second digit of its pair and the byte after it, which the next piece
         // writes over.
