@@ -51,6 +51,9 @@ constexpr int ForeignWordBytes = 200'000;
 // and names outside ASCII at this many a second or more.
 constexpr double ProfileGoal = 2.0;
 constexpr double ForeignNamesPerSecondGoal = 100'000;
+// profile --json --cycles over those names within this many times profile --json over them:
+// the years ahead are a few sums a person.
+constexpr double CyclesGoal = 1.3;
 
 // Names in other scripts and with letters beyond ASCII, which profile transliterates.
 const char* const ForeignFirstNames[] = {"Иван",     "Мария", "Алексей", "Αλέξανδρος",
@@ -112,10 +115,12 @@ const Case Cases[] = {
     {{"profile", "--json"}, &Inputs::fewAsciiNames, Goal::None},  // their floor
     {{"profile", "--json"}, &Inputs::foreignWord, Goal::None},
     {{"profile", "--json"}, &Inputs::longForeignWord, Goal::None},
+    {{"profile", "--json", "--cycles", "--on", "2026-12-17"}, &Inputs::datedNames, Goal::None},
 };
-// Positions in Cases: profile against name over the same names, and the names outside ASCII
-// against as many ASCII names.
-constexpr int NameYardstick = 7, DatedProfile = 8, ForeignProfile = 9, AsciiProfile = 10;
+// Positions in Cases: profile against name over the same names, the names outside ASCII against
+// as many ASCII names, and profile with the years ahead against profile without them.
+constexpr int NameYardstick = 7, DatedProfile = 8, ForeignProfile = 9, AsciiProfile = 10,
+              CyclesProfile = 13;
 
 // Positions in Cases: the same command over a smaller and a 10 times larger input.
 struct Growth {
@@ -464,6 +469,18 @@ int Bench(const fs::path& dir) {
                     measured[ForeignProfile].cliMs / measured[AsciiProfile].cliMs);
         if (!fast) {
             missed.push_back(Label(Cases[ForeignProfile], inputs) + ": names a second");
+        }
+        const double cycles = measured[CyclesProfile].cliMs / measured[DatedProfile].cliMs;
+        const bool cheap = cycles <= CyclesGoal;
+        std::printf(
+            "%-52s %9.2f  x profile --json over the same names (%.1f ms against %.1f ms) "
+            "<= %.1f: %s\n",
+            Label(Cases[CyclesProfile], inputs).c_str(), cycles, measured[CyclesProfile].cliMs,
+            measured[DatedProfile].cliMs, CyclesGoal, cheap ? "PASS" : "FAIL");
+        if (!cheap) {
+            char goal[48];
+            std::snprintf(goal, sizeof goal, ": within %.1f x profile --json", CyclesGoal);
+            missed.push_back(Label(Cases[CyclesProfile], inputs) + goal);
         }
     }
 

@@ -1,6 +1,7 @@
 // Orvane: the command-line companion's output, gathered in one buffer and written in blocks.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -71,11 +72,17 @@ public:
             at_ += bytes.size();
         }
         void Put(char c) { Put(std::string_view(&c, 1)); }
+        // Numbers below 10,000, as all but the sums of long names are, without a call.
         void PutDecimal(std::int64_t n) {
-            if (n >= 0 && n < 100 && end_ - at_ >= 2) [[likely]] {  // most numbers: no call
-                *at_ = static_cast<char>('0' + n / 10);
-                at_ += n >= 10;
-                *at_++ = static_cast<char>('0' + n % 10);
+            if (n >= 0 && n < 10'000 && end_ - at_ >= 4) [[likely]] {
+                if (n >= 100) {
+                    PutDigits(n / 100);
+                    std::memcpy(at_, DecimalPairs.data() + static_cast<std::size_t>(2 * (n % 100)),
+                                2);
+                    at_ += 2;
+                } else {
+                    PutDigits(n);
+                }
             } else {
                 Reopen(owner_->AppendDecimalAt(at_, n));
             }
@@ -85,6 +92,24 @@ public:
 
     private:
         friend class OutputBuffer;
+        // "00" to "99" one after the other, and a byte more, so that two bytes can be copied from
+        // any digit.
+        static constexpr std::array<char, 201> DecimalPairs = [] {
+            std::array<char, 201> pairs{};
+            for (std::size_t n = 0; n < 100; ++n) {
+                pairs[2 * n] = static_cast<char>('0' + n / 10);
+                pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+            }
+            return pairs;
+        }();
+        // n below 100, with room for two bytes. Two bytes are copied either way: a number below
+        // 10 takes the second digit of its pair and the byte after it, which the next piece
+        // writes over.
+        void PutDigits(std::int64_t n) {
+            std::memcpy(at_, DecimalPairs.data() + static_cast<std::size_t>(2 * n + (n < 10)), 2);
+            at_ += 1 + (n >= 10);
+        }
+
         Room(OutputBuffer* owner, char* at, char* end) : owner_(owner), at_(at), end_(end) {}
         void Reopen(const Room& room) { *this = room; }
         OutputBuffer* owner_;

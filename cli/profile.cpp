@@ -34,6 +34,41 @@ constexpr std::array<std::size_t, ReadingSections.size()> LabelWidths = [] {
     return widths;
 }();
 
+// The lines of each section in ReadingLines, which lists them section by section: the first and
+// one past the last. Worked out from the table once, not for each person.
+struct LineRange {
+    std::size_t first = 0, last = 0;
+};
+constexpr std::array<LineRange, ReadingSections.size()> SectionLines = [] {
+    std::array<LineRange, ReadingSections.size()> ranges{};
+    for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
+        LineRange& range = ranges[static_cast<std::size_t>(ReadingLines[i].section)];
+        if (i == 0 || ReadingLines[i - 1].section != ReadingLines[i].section) {
+            range.first = i;
+        }
+        range.last = i + 1;
+    }
+    return ranges;
+}();
+
+// Whether a stage opens or closes the rows of its kind, which make one array in the JSON.
+struct StagePlace {
+    bool opens = false, closes = false;
+};
+constexpr std::array<StagePlace, ReadingLines.size()> StagePlaces = [] {
+    std::array<StagePlace, ReadingLines.size()> places{};
+    for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
+        const ReadingLineField& field = ReadingLines[i];
+        if (field.kind == LineKind::Stage) {
+            const auto sameKind = [&](std::size_t other) {
+                return other < ReadingLines.size() && ReadingLines[other].key == field.key;
+            };
+            places[i] = {i == 0 || !sameKind(i - 1), !sameKind(i + 1)};
+        }
+    }
+    return places;
+}();
+
 // The columns a text takes: one a character, outside ASCII too.
 std::size_t Columns(std::string_view text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
@@ -51,7 +86,11 @@ class ProfileWriter {
 public:
     ProfileWriter(const ProfileOptions& options, LatinSpelling spelling, OutputBuffer& out,
                   std::ostream& err)
-        : options_(options), out_(out), err_(err), spelling_(std::move(spelling)) {}
+        : options_(options),
+          out_(out),
+          err_(err),
+          spelling_(std::move(spelling)),
+          onText_(options.on ? DateText(*options.on) : std::string()) {}
 
     // Writes the profile of one person; false when it could not be worked out.
     bool Write(std::string_view name, std::optional<std::string_view> dateText, bool batch) {
@@ -111,14 +150,20 @@ private:
         room.Put('}');
     }
 
-    static void PutChain(OutputBuffer::Room& room, const Chain& chain) {
-        room.Put('[');
+    // A chain's numbers between commas, without the brackets, so that they go out with the
+    // pieces around them.
+    static void PutNumbers(OutputBuffer::Room& room, const Chain& chain) {
         for (std::size_t i = 0; i < chain.size(); ++i) {
             if (i > 0) {
                 room.Put(',');
             }
             room.PutDecimal(chain[i]);
         }
+    }
+
+    static void PutChain(OutputBuffer::Room& room, const Chain& chain) {
+        room.Put('[');
+        PutNumbers(room, chain);
         room.Put(']');
     }
 
@@ -136,44 +181,42 @@ private:
         room.Put(",\"system\":\"");
         room.Put(LetterSystems[options_.rules.system].id);
         room.Put('"');
-        for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
-            const ReadingLineField& field = ReadingLines[i];
-            if (!Shows(field.section)) {
+        for (const ReadingSectionField& section : ReadingSections) {
+            if (!Shows(section.section)) {
                 continue;
             }
-            const bool opens = i == 0 || field.section != ReadingLines[i - 1].section;
-            const bool closes =
-                i + 1 == ReadingLines.size() || field.section != ReadingLines[i + 1].section;
-            const std::string_view sectionKey = SectionOf(field).key;
             bool first = false;
-            if (opens && !sectionKey.empty()) {
+            if (!section.key.empty()) {
                 room.Put(",\"");
-                room.Put(sectionKey);
+                room.Put(section.key);
                 room.Put("\":{");
-                first = !PutSectionHead(room, field.section);
+                first = !PutSectionHead(room, section.section);
             }
-            // The rows of one kind of stage make one array.
-            const bool stage = field.kind == LineKind::Stage;
-            const bool arrayOpens = stage && (opens || ReadingLines[i - 1].key != field.key);
-            const bool arrayCloses = stage && (closes || ReadingLines[i + 1].key != field.key);
-            if (arrayOpens) {
-                room.Put(first ? "\"" : ",\"");
-                room.Put(field.key);
-                room.Put("\":[");
-            } else if (stage) {
-                room.Put(',');
-            }
-            PutLineJson(room, field, reading_.lines[i], first);
-            if (arrayCloses) {
-                room.Put(']');
-            }
-            if (closes) {
-                if (field.section == ReadingSection::Numbers) {
-                    PutKarmicDebts(room);
+            const LineRange lines = SectionLines[static_cast<std::size_t>(section.section)];
+            for (std::size_t i = lines.first; i < lines.last; ++i) {
+                const ReadingLineField& field = ReadingLines[i];
+                if (StagePlaces[i].opens) {
+                    if (first) {
+                        room.Put('"');
+                    } else {
+                        room.Put(",\"");
+                    }
+                    room.Put(field.key);
+                    room.Put("\":[");
+                } else if (field.kind == LineKind::Stage) {
+                    room.Put(',');
                 }
-                if (!sectionKey.empty()) {
-                    room.Put('}');
+                PutLineJson(room, field, reading_.lines[i], first);
+                if (StagePlaces[i].closes) {
+                    room.Put(']');
                 }
+                first = false;
+            }
+            if (section.section == ReadingSection::Numbers) {
+                PutKarmicDebts(room);
+            }
+            if (!section.key.empty()) {
+                room.Put('}');
             }
         }
         room.Put("}\n");
@@ -198,7 +241,7 @@ private:
             return false;
         }
         room.Put("\"on\":\"");
-        room.Put(DateText(*reading_.on));
+        room.Put(onText_);  // the reading's day is the options' for everyone
         room.Put("\",\"age\":");
         if (const auto& age = reading_.cycles.age) {
             room.PutDecimal(*age);
@@ -216,29 +259,40 @@ private:
             return;
         }
         if (field.kind != LineKind::Stage) {
-            room.Put(first ? "\"" : ",\"");
+            if (first) {
+                room.Put('"');
+            } else {
+                room.Put(",\"");
+            }
             room.Put(field.key);
             room.Put("\":");
         }
         switch (field.kind) {
             case LineKind::Period:
             case LineKind::Stage:
+                // Two hundred pieces a person with the years ahead: each literal whole, and
+                // chosen by a branch, so that its length is known where it is copied.
                 room.Put("{\"value\":");
                 room.PutDecimal(line.value);
                 if (field.chained) {
-                    room.Put(",\"chain\":");
-                    PutChain(room, line.chain);
+                    room.Put(",\"chain\":[");
+                    PutNumbers(room, line.chain);
+                    room.Put(']');
                 }
                 if (field.kind == LineKind::Stage) {
                     room.Put(",\"fromAge\":");
                     room.PutDecimal(line.fromAge);
-                    room.Put(",\"toAge\":");
                     if (line.toAge) {
+                        room.Put(",\"toAge\":");
                         room.PutDecimal(*line.toAge);
                     } else {
-                        room.Put("null");
+                        room.Put(",\"toAge\":null");
                     }
-                    room.Put(line.current ? ",\"current\":true" : ",\"current\":false");
+                    if (line.current) {
+                        room.Put(",\"current\":true");
+                    } else {
+                        room.Put(",\"current\":false");
+                    }
                 }
                 if (options_.meanings) {
                     PutMeaning(room, line.meaning);
@@ -327,17 +381,17 @@ private:
         if (!profile.words.ignored.empty()) {
             WriteLine("Ignored", profile.words.ignored, "");
         }
-        for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
-            const ReadingLineField& field = ReadingLines[i];
-            if (!Shows(field.section)) {
+        for (const ReadingSectionField& section : ReadingSections) {
+            if (!Shows(section.section)) {
                 continue;
             }
-            if (field.section == ReadingSection::Cycles &&
-                field.section != ReadingLines[i - 1].section) {
-                WriteLine(SectionOf(field).caption, OnText(reading_), "",
-                          LabelWidths[static_cast<std::size_t>(field.section)]);
+            const auto s = static_cast<std::size_t>(section.section);
+            if (section.section == ReadingSection::Cycles) {
+                WriteLine(section.caption, OnText(reading_), "", LabelWidths[s]);
             }
-            WriteHumanLine(field, reading_.lines[i]);
+            for (std::size_t i = SectionLines[s].first; i < SectionLines[s].last; ++i) {
+                WriteHumanLine(ReadingLines[i], reading_.lines[i]);
+            }
         }
         if (options_.explain) {
             WriteExplanation(name);
@@ -454,6 +508,7 @@ private:
     std::ostream& err_;
     LatinSpelling spelling_;
     Reading reading_;
+    const std::string onText_;  // the day of the years ahead, as the JSON gives it
     bool written_ = false;
 };
 

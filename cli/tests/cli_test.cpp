@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -275,6 +276,65 @@ TEST(CliProfile, BadUsageExitsWithTwo) {
     EXPECT_EQ(RunCli({"profile", "--born", "1984-13-01", "Ann"}).err,
               "orvane-cli: --born: '1984-13-01' is not a date of the form YYYY-MM-DD.\n"
               "Run with --help for more information.\n");
+}
+
+TEST(CliProfile, TheDayOfTheYearsAheadIsCheckedAsUsage) {
+    // --on without --cycles, and days that are none: 30 February, digits short of the form, a
+    // year past the calendar's last.
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"profile", "--on", "2026-12-17", "Ann"}, "orvane-cli: --on requires --cycles\n"},
+        {{"profile", "--cycles", "--on", "2026-02-30", "Ann"},
+         "orvane-cli: --on: '2026-02-30' is not a date of the form YYYY-MM-DD.\n"},
+        {{"profile", "--cycles", "--on", "2026-2-3", "Ann"},
+         "orvane-cli: --on: '2026-2-3' is not a date of the form YYYY-MM-DD.\n"},
+        {{"profile", "--cycles", "--on", "10000-01-01", "Ann"},
+         "orvane-cli: --on: '10000-01-01' is not a date of the form YYYY-MM-DD.\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli(c.args);
+        EXPECT_EQ(run.status, 2) << c.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.err + "Run with --help for more information.\n");
+    }
+}
+
+// Today where the test runs, as the program reads it: the local date.
+std::string LocalToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#if defined(_WIN32)
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    char text[11];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
+TEST(CliProfile, CyclesAreReadForTodayUnlessADayIsGiven) {
+    const std::vector<std::string> args = {"profile", "--json",     "--cycles",
+                                           "--born",  "1984-12-14", "John Smith"};
+    // Run again when midnight passes between the two runs.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const std::string today = LocalToday();
+        const CliRun byDefault = RunCli(args);
+        std::vector<std::string> onToday = args;
+        onToday.insert(onToday.begin() + 3, {"--on", today});
+        const CliRun given = RunCli(onToday);
+        if (LocalToday() != today) {
+            continue;
+        }
+        EXPECT_EQ(byDefault.status, 0);
+        EXPECT_EQ(byDefault.err, "");
+        EXPECT_EQ(nlohmann::json::parse(byDefault.out)["cycles"]["on"], today);
+        EXPECT_EQ(byDefault.out, given.out);
+        return;
+    }
+    ADD_FAILURE() << "the day changed during both attempts";
 }
 
 TEST(CliBirthdate, ReducesArgumentAndLines) {

@@ -282,6 +282,217 @@ TEST(Profile, JsonMeaningsStayWholeAcrossTheOutputBuffersEdge) {
     EXPECT_EQ(count, 200);
 }
 
+// SYDNEY S3 Y1 D4 N5 E5 Y1 = 19, CARTER C3 A1 R2 T4 E5 R2 = 17: 36 -> 9. The first Y of
+// SYDNEY is a vowel (S and D beside it), the second, after the E, a consonant: vowels Y1 E5 A1
+// E5 = 12 -> 3, consonants S3 D4 N5 Y1 C3 R2 T4 R2 = 24 -> 6. Value 1: Y Y A, 2: R R, 3: S C,
+// 4: D T, 5: N E E; none carries 6 to 9, and 1 and 5 are carried three times each.
+TEST(Profile, ChartShowsTheCountsTheLessonsAndThePassion) {
+    ProfileOptions options = Options(false);
+    options.chart = true;
+    EXPECT_EQ(Profile("Sydney Carter\n", options).out,
+              "Name        Sydney Carter\n"
+              "Letters     SYDNEY CARTER\n"
+              "Expression  9   36 \u2192 9\n"
+              "Soul urge   3   12 \u2192 3\n"
+              "Personality 6   24 \u2192 6\n"
+              "Letters by value 1: 3  2: 2  3: 2  4: 2  5: 3  6: 0  7: 0  8: 0  9: 0\n"
+              "Karmic lessons   6, 7, 8 and 9\n"
+              "Hidden passion   1 and 5\n");
+    options.json = true;
+    EXPECT_EQ(Profile("Sydney Carter\n", options).out,
+              R"({"name":"Sydney Carter","letters":"SYDNEY CARTER","ignored":"",)"
+              R"("system":"chaldean","expression":{"value":9,"chain":[36,9]},)"
+              R"("soulUrge":{"value":3,"chain":[12,3]},"personality":{"value":6,"chain":[24,6]},)"
+              R"("karmicDebt":[],)"
+              R"("chart":{"counts":[3,2,2,2,3,0,0,0,0],"karmicLessons":[6,7,8,9],)"
+              R"("hiddenPassion":[1,5]}})"
+              "\n");
+}
+
+// John Smith born 1984-12-14, read on 2026-12-17 (the README's rules, each added up by hand):
+// m 12 -> 3, d 14 -> 5, y 1984 -> 22 -> 4; the life path 30 -> 3 makes the first stages end at
+// 36 - 3 = 33. Personal year 3 + 5 + (2026 -> 10 -> 1) = 9, month 9 + 12 = 21 -> 3, day
+// 3 + 17 = 20 -> 2; universal 2026 -> 10 -> 1, 1 + 12 = 13 -> 4, 4 + 17 = 21 -> 3. The 42nd
+// birthday was three days before. Pinnacles 3 + 5 = 8, 5 + 4 = 9, 8 + 9 = 17 -> 8, 3 + 4 = 7;
+// challenges |3 - 5| = 2, |5 - 4| = 1, |2 - 1| = 1, |3 - 4| = 1; period cycles 12 -> 3,
+// 14 -> 5, 1984 -> 22 (a master, kept), the second 27 years long.
+ProfileOptions JohnSmithCycles(bool json) {
+    ProfileOptions options = Options(json);
+    options.born = Date{1984, 12, 14};
+    options.on = Date{2026, 12, 17};
+    return options;
+}
+
+TEST(Profile, CyclesJsonFollowsEverythingElse) {
+    const ProfileRun run = Profile("John Smith\n", JohnSmithCycles(true));
+    EXPECT_EQ(run.status, ExitOk);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(
+        run.out,
+        R"({"name":"John Smith","letters":"JOHN SMITH","ignored":"","system":"chaldean",)"
+        R"("expression":{"value":8,"chain":[35,8]},"soulUrge":{"value":8,"chain":[8]},)"
+        R"("personality":{"value":9,"chain":[27,9]},)"
+        R"("lifePath":{"value":3,"chain":[30,3],)"
+        R"("parts":{"month":[12,3],"day":[14,5],"year":[1984,22]}},)"
+        R"("birthday":{"value":5,"chain":[14,5]},"maturity":{"value":11,"chain":[11]},)"
+        R"("karmicDebt":[{"number":"birthday","value":14}],)"
+        R"("cycles":{"on":"2026-12-17","age":42,"personalYear":{"value":9,"chain":[9]},)"
+        R"("personalMonth":{"value":3,"chain":[21,3]},"personalDay":{"value":2,"chain":[20,2]},)"
+        R"("universalYear":{"value":1,"chain":[2026,10,1]},)"
+        R"("universalMonth":{"value":4,"chain":[13,4]},"universalDay":{"value":3,"chain":[21,3]},)"
+        R"("pinnacles":[{"value":8,"chain":[8],"fromAge":0,"toAge":33,"current":false},)"
+        R"({"value":9,"chain":[9],"fromAge":34,"toAge":42,"current":true},)"
+        R"({"value":8,"chain":[17,8],"fromAge":43,"toAge":51,"current":false},)"
+        R"({"value":7,"chain":[7],"fromAge":52,"toAge":null,"current":false}],)"
+        R"("challenges":[{"value":2,"fromAge":0,"toAge":33,"current":false},)"
+        R"({"value":1,"fromAge":34,"toAge":42,"current":true},)"
+        R"({"value":1,"fromAge":43,"toAge":51,"current":false},)"
+        R"({"value":1,"fromAge":52,"toAge":null,"current":false}],)"
+        R"("periodCycles":[{"value":3,"chain":[12,3],"fromAge":0,"toAge":33,"current":false},)"
+        R"({"value":5,"chain":[14,5],"fromAge":34,"toAge":60,"current":true},)"
+        R"({"value":22,"chain":[1984,22],"fromAge":61,"toAge":null,"current":false}]}})"
+        "\n");
+}
+
+TEST(Profile, CyclesHumanFormFollowsTheNumbersInAColumnOfTheirOwn) {
+    // The stages' years are 1984 plus their ages.
+    EXPECT_EQ(Profile("John Smith\n", JohnSmithCycles(false)).out,
+              "Name        John Smith\n"
+              "Letters     JOHN SMITH\n"
+              "Expression  8   35 \u2192 8\n"
+              "Soul urge   8   8\n"
+              "Personality 9   27 \u2192 9\n"
+              "Life path   3   12 \u2192 3, 14 \u2192 5, 1984 \u2192 22; 3 + 5 + 22 = 30 \u2192 3\n"
+              "Birthday    5   14 \u2192 5 (karmic debt 14)\n"
+              "Maturity    11  8 + 3 = 11 (master)\n"
+              "Years ahead         2026-12-17, age 42\n"
+              "Personal year       9   9\n"
+              "Personal month      3   21 \u2192 3\n"
+              "Personal day        2   20 \u2192 2\n"
+              "Universal year      1   2026 \u2192 10 \u2192 1\n"
+              "Universal month     4   13 \u2192 4\n"
+              "Universal day       3   21 \u2192 3\n"
+              "First pinnacle      8   8; ages 0\u201333, 1984\u20132017\n"
+              "Second pinnacle     9   9; ages 34\u201342, 2018\u20132026 (now)\n"
+              "Third pinnacle      8   17 \u2192 8; ages 43\u201351, 2027\u20132035\n"
+              "Fourth pinnacle     7   7; ages 52 on, 2036 on\n"
+              "First challenge     2   2; ages 0\u201333, 1984\u20132017\n"
+              "Second challenge    1   1; ages 34\u201342, 2018\u20132026 (now)\n"
+              "Main challenge      1   1; ages 43\u201351, 2027\u20132035\n"
+              "Fourth challenge    1   1; ages 52 on, 2036 on\n"
+              "First period cycle  3   12 \u2192 3; ages 0\u201333, 1984\u20132017\n"
+              "Second period cycle 5   14 \u2192 5; ages 34\u201360, 2018\u20132044 (now)\n"
+              "Third period cycle  22  1984 \u2192 22; ages 61 on, 2045 on\n");
+}
+
+// The years ahead need a birth date: a name without one, or with a date that is none, is
+// answered as if they had not been asked for.
+TEST(Profile, CyclesWithoutABirthDateChangeNothing) {
+    const std::string lines = "Ann\nLynn Fry\t1984-02-30\n\xff Zo\u00eb\t\n";
+    for (const bool json : {false, true}) {
+        SCOPED_TRACE(json ? "json" : "human");
+        ProfileOptions with = Options(json);
+        with.on = Date{2026, 12, 17};
+        const ProfileRun withCycles = Profile(lines, with);
+        const ProfileRun without = Profile(lines, Options(json));
+        EXPECT_EQ(withCycles.out, without.out);
+        EXPECT_EQ(withCycles.err, without.err);
+        EXPECT_EQ(withCycles.status, without.status);
+        EXPECT_NE(without.out, "");
+    }
+}
+
+TEST(Profile, CyclesBeforeTheBirthDateHaveNoAgeAndNoStageNow) {
+    const struct {
+        const char* label;
+        Date on;
+        nlohmann::json age;
+        bool firstStagesNow;
+        std::string humanHead;
+    } cases[] = {
+        {"the day before",
+         {1984, 12, 13},
+         nullptr,
+         false,
+         "Years ahead         1984-12-13, before the birth date\n"},
+        {"the birth date itself",
+         {1984, 12, 14},
+         0,
+         true,
+         "Years ahead         1984-12-14, age 0\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ProfileOptions options = JohnSmithCycles(true);
+        options.on = c.on;
+        const auto json = nlohmann::json::parse(Profile("John Smith\n", options).out);
+        const nlohmann::json& cycles = json["cycles"];
+        EXPECT_EQ(cycles["age"], c.age);
+        for (const char* kind : {"pinnacles", "challenges", "periodCycles"}) {
+            for (std::size_t i = 0; i < cycles[kind].size(); ++i) {
+                EXPECT_EQ(cycles[kind][i]["current"], c.firstStagesNow && i == 0) << kind << i;
+            }
+        }
+        // The ages and the years of the stages are the same on any day.
+        EXPECT_EQ(cycles["pinnacles"][1]["fromAge"], 34);
+        EXPECT_EQ(cycles["periodCycles"][2]["fromAge"], 61);
+
+        options.json = false;
+        const std::string human = Profile("John Smith\n", options).out;
+        EXPECT_NE(human.find(c.humanHead), std::string::npos) << human;
+        const std::size_t now = human.find("(now)");
+        EXPECT_EQ(now == std::string::npos, !c.firstStagesNow) << human;
+    }
+}
+
+TEST(Profile, CyclesMeaningsAreMembersAddedAfterTheOthers) {
+    ProfileOptions options = JohnSmithCycles(true);
+    const auto without = nlohmann::ordered_json::parse(Profile("John Smith\n", options).out);
+    options.meanings = true;
+    const auto with = nlohmann::ordered_json::parse(Profile("John Smith\n", options).out);
+    const auto& cycles = with["cycles"];
+
+    // Which table each kind of number reads its meaning from.
+    EXPECT_EQ(cycles["personalYear"]["meaning"]["title"], PeriodMeaning(9)->title);
+    EXPECT_EQ(cycles["universalMonth"]["meaning"]["text"], PeriodMeaning(4)->text);
+    EXPECT_EQ(cycles["pinnacles"][2]["meaning"]["title"], ValueMeaning(8)->title);
+    EXPECT_EQ(cycles["challenges"][0]["meaning"]["title"], ChallengeMeaning(2)->title);
+    EXPECT_EQ(cycles["periodCycles"][2]["meaning"]["title"], ValueMeaning(22)->title);
+
+    // Every number of the years ahead has a meaning, as the last member of its object; take
+    // them away and what is left is the line without them.
+    auto stripped = with;
+    for (auto& [key, member] : stripped["cycles"].items()) {
+        if (member.is_array()) {
+            for (auto& stage : member) {
+                EXPECT_EQ(std::prev(stage.end()).key(), "meaning") << key;
+                stage.erase("meaning");
+            }
+        } else if (member.is_object()) {
+            EXPECT_EQ(std::prev(member.end()).key(), "meaning") << key;
+            member.erase("meaning");
+        }
+    }
+    for (auto& [key, member] : stripped.items()) {
+        if (member.is_object() && member.contains("meaning")) {
+            member.erase("meaning");
+        }
+    }
+    for (auto& debt : stripped["karmicDebt"]) {
+        debt.erase("meaning");
+    }
+    EXPECT_EQ(stripped.dump(), without.dump());
+
+    // In the human form, under the number, in the column of the working.
+    options.json = false;
+    EXPECT_NE(Profile("John Smith\n", options)
+                  .out.find("Main challenge      1   1; ages 43\u201351, 2027\u20132035\n"
+                            "                        " +
+                            std::string(ChallengeMeaning(1)->title) + ": " +
+                            std::string(ChallengeMeaning(1)->text) + "\n"),
+              std::string::npos);
+}
+
 // ICU without its data, as a program linked with ICU's code alone would find it.
 Result<Transliterator, std::string> IcuWithoutData() {
     return std::string("ICU cannot make the transliterator to ASCII: U_MISSING_RESOURCE_ERROR");

@@ -4,14 +4,18 @@
 
 #include "orvane/bounds.h"
 #include "orvane/core_numbers.h"
+#include "orvane/digit_sum.h"
 
 namespace orvane {
 
 namespace {
 
-// n reduced to one digit, master numbers too.
+// n reduced to one digit, master numbers too; without its chain, which no one reads.
 std::int64_t Root(std::int64_t n) {
-    return Reduce(n, false).back();
+    while (n > 9) {
+        n = DigitSum(n);
+    }
+    return n;
 }
 
 // The first stage of each kind ends at 36 less the root of the life path; then the second and

@@ -160,6 +160,8 @@ void MakeReading(const ReadingRequest& request, Reading& reading) {
     reading.born = request.born;
     reading.rules = request.rules;
     CalculateProfile(request.letters, request.born, request.rules, reading.profile);
+    reading.name.clear();
+    reading.ignored.clear();
     if (request.texts) {
         AssignShown(reading.name, name, request.nameLimit);
         AssignShown(reading.ignored, reading.profile.words.ignored, request.nameLimit);

@@ -272,6 +272,8 @@ struct ReadingLine {
 
     // Back to a line with nothing, its texts' memory kept.
     void Clear();
+
+    friend bool operator==(const ReadingLine&, const ReadingLine&) = default;
 };
 
 // What the years ahead are worked out from.
