@@ -34,23 +34,6 @@ constexpr std::array<std::size_t, ReadingSections.size()> LabelWidths = [] {
     return widths;
 }();
 
-// The lines of each section in ReadingLines, which lists them section by section: the first and
-// one past the last. Worked out from the table once, not for each person.
-struct LineRange {
-    std::size_t first = 0, last = 0;
-};
-constexpr std::array<LineRange, ReadingSections.size()> SectionLines = [] {
-    std::array<LineRange, ReadingSections.size()> ranges{};
-    for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
-        LineRange& range = ranges[static_cast<std::size_t>(ReadingLines[i].section)];
-        if (i == 0 || ReadingLines[i - 1].section != ReadingLines[i].section) {
-            range.first = i;
-        }
-        range.last = i + 1;
-    }
-    return ranges;
-}();
-
 // Whether a stage opens or closes the rows of its kind, which make one array in the JSON.
 struct StagePlace {
     bool opens = false, closes = false;
@@ -337,19 +320,17 @@ private:
     void PutKarmicDebts(OutputBuffer::Room& room) const {
         room.Put(",\"karmicDebt\":[");
         bool first = true;
-        for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
-            const ReadingLine& line = reading_.lines[i];
-            if (ReadingLines[i].kind != LineKind::CoreNumber || !line.given) {
-                continue;
-            }
-            if (const auto debt = KarmicDebtIn(line.chain)) {
+        const LineRange numbers = SectionLines[static_cast<std::size_t>(ReadingSection::Numbers)];
+        for (std::size_t i = numbers.first; i < numbers.last; ++i) {
+            // A line has a karmic debt's meaning exactly when its chain meets one.
+            if (const NumberMeaning* debt = reading_.lines[i].debt) {
                 room.Put(first ? "{\"number\":\"" : ",{\"number\":\"");
                 first = false;
                 room.Put(ReadingLines[i].key);
                 room.Put("\",\"value\":");
-                room.PutDecimal(*debt);
+                room.PutDecimal(debt->number);
                 if (options_.meanings) {
-                    PutMeaning(room, line.debt);
+                    PutMeaning(room, debt);
                 }
                 room.Put('}');
             }

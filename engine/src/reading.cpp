@@ -12,6 +12,10 @@ namespace {
 
 constexpr std::string_view Ellipsis = "\u2026";
 
+constexpr std::size_t Section(ReadingSection section) {
+    return static_cast<std::size_t>(section);
+}
+
 // `text` cut to `limit` characters (CharacterAt's), with "…" in place of the rest.
 void AssignShown(std::string& shown, std::string_view text, std::size_t limit) {
     std::size_t position = 0;
@@ -172,7 +176,11 @@ void MakeReading(const ReadingRequest& request, Reading& reading) {
     }
     // The years ahead hang on the dates and the masters alone: a reading used again for another
     // name keeps them while those hold, as the window's does at each key typed in the name.
-    const YearsInputs years{request.born, request.on, request.rules.keepMasters, request.texts};
+    // Without a day, or without a birth date, there are none whatever the rest.
+    YearsInputs years;
+    if (request.on && request.born) {
+        years = {request.born, request.on, request.rules.keepMasters, request.texts};
+    }
     const bool keepYears = reading.years == years;
     reading.years = years;
     if (!keepYears) {
@@ -182,28 +190,33 @@ void MakeReading(const ReadingRequest& request, Reading& reading) {
             reading.cycles = CalculateCycles(*request.born, *request.on, request.rules.keepMasters);
         }
     }
-    for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
-        const ReadingLineField& field = ReadingLines[i];
-        ReadingLine& line = reading.lines[i];
-        if (field.section == ReadingSection::Cycles && keepYears) {
-            continue;
+    const auto lines = [&](ReadingSection section, auto read) {
+        const LineRange range = SectionLines[static_cast<std::size_t>(section)];
+        for (std::size_t i = range.first; i < range.last; ++i) {
+            reading.lines[i].Clear();
+            read(ReadingLines[i], reading.lines[i]);
         }
-        line.Clear();
-        switch (field.section) {
-            case ReadingSection::Numbers:
-                ReadCoreNumber(request, reading, field, line);
-                break;
-            case ReadingSection::Chart:
-                if (request.chart) {
-                    ReadChart(field, reading.chart, line);
-                }
-                break;
-            case ReadingSection::Cycles:
-                if (reading.on) {
-                    ReadCycle(request, reading, field, line);
-                }
-                break;
-        }
+    };
+    lines(ReadingSection::Numbers, [&](const ReadingLineField& field, ReadingLine& line) {
+        ReadCoreNumber(request, reading, field, line);
+    });
+    // A section left out has its lines clear already when it was left out before: a million
+    // names with the numbers alone touch no other line.
+    const bool chartBefore =
+        reading.lines[SectionLines[Section(ReadingSection::Chart)].first].given;
+    if (request.chart || chartBefore) {
+        lines(ReadingSection::Chart, [&](const ReadingLineField& field, ReadingLine& line) {
+            if (request.chart) {
+                ReadChart(field, reading.chart, line);
+            }
+        });
+    }
+    if (!keepYears) {
+        lines(ReadingSection::Cycles, [&](const ReadingLineField& field, ReadingLine& line) {
+            if (reading.on) {
+                ReadCycle(request, reading, field, line);
+            }
+        });
     }
 }
 

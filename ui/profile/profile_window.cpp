@@ -527,30 +527,29 @@ void ProfileWindow::ShowReading() {
 }
 
 void ProfileWindow::ShowYears() {
+    if (!reading_.on) {
+        // Why there are none hangs on the fields' texts, not on the years: said afresh each
+        // time (a label given the text it shows neither changes nor repaints).
+        yearsShown_.reset();
+        ui->YearsBody->setVisible(false);
+        const QString onText = ui->OnEdit->text().trimmed();
+        ui->YearsNote->setText(
+            !reading_.born ? QStringLiteral("The years ahead need the birth date.")
+            : onText.isEmpty()
+                ? QStringLiteral("Type the day to read the years on.")
+                : FromEngine(DateErrorMessage(ForEngine(onText.left(DateQuotedLimit)))));
+        return;
+    }
     if (yearsShown_ == reading_.years) {
         return;
     }
     yearsShown_ = reading_.years;
-    const bool shown = reading_.on.has_value();
-    ui->YearsBody->setVisible(shown);
-    QString note;
-    if (!shown) {
-        const QString onText = ui->OnEdit->text().trimmed();
-        note = !reading_.born ? QStringLiteral("The years ahead need the birth date.")
-               : onText.isEmpty()
-                   ? QStringLiteral("Type the day to read the years on.")
-                   : FromEngine(DateErrorMessage(ForEngine(onText.left(DateQuotedLimit))));
-    } else {
-        note = reading_.cycles.age ? QStringLiteral("On %1, at the age of %2.")
-                                         .arg(FromEngine(DateText(*reading_.on)))
-                                         .arg(*reading_.cycles.age)
-                                   : QStringLiteral("On %1, before the birth date.")
-                                         .arg(FromEngine(DateText(*reading_.on)));
-    }
-    ui->YearsNote->setText(note);
-    if (!shown) {
-        return;
-    }
+    ui->YearsBody->setVisible(true);
+    const QString on = FromEngine(DateText(*reading_.on));
+    ui->YearsNote->setText(
+        reading_.cycles.age
+            ? QStringLiteral("On %1, at the age of %2.").arg(on).arg(*reading_.cycles.age)
+            : QStringLiteral("On %1, before the birth date.").arg(on));
     for (const PeriodRow& row : periodRows_) {
         const ReadingLine& line = reading_.lines[row.line];
         row.value->setText(QString::number(line.value));

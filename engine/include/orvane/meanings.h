@@ -161,6 +161,11 @@ constexpr const NumberMeaning* FindMeaning(const std::array<NumberMeaning, N>& t
 
 // The meaning of a value; nothing for 0 (the number of a name without letters of the kind).
 constexpr const NumberMeaning* ValueMeaning(std::int64_t value) {
+    // 1 to 9 stand in their order at the head of the table (checked below); every profile
+    // looks one up for each number.
+    if (value >= 1 && value <= 9) {
+        return &ValueMeanings[static_cast<std::size_t>(value - 1)];
+    }
     return detail::FindMeaning(ValueMeanings, value);
 }
 
@@ -200,6 +205,16 @@ static_assert(
                KarmicDebtMeanings.size() == KarmicDebtNumbers.size();
     }(),
     "a meaning for every value 1 to 9, every master number and every karmic debt");
+static_assert(
+    [] {
+        for (std::int64_t v = 1; v <= 9; ++v) {
+            if (ValueMeanings[static_cast<std::size_t>(v - 1)].number != v) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "ValueMeanings starts with 1 to 9 in their order");
 
 static_assert(
     [] {

@@ -186,6 +186,23 @@ constexpr std::size_t LineIndex(std::string_view key) {
     return ReadingLines.size();
 }
 
+// The lines of each section in ReadingLines, which lists them section by section: the first
+// and one past the last.
+struct LineRange {
+    std::size_t first = 0, last = 0;
+};
+inline constexpr std::array<LineRange, ReadingSections.size()> SectionLines = [] {
+    std::array<LineRange, ReadingSections.size()> ranges{};
+    for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
+        LineRange& range = ranges[static_cast<std::size_t>(ReadingLines[i].section)];
+        if (i == 0 || ReadingLines[i - 1].section != ReadingLines[i].section) {
+            range.first = i;
+        }
+        range.last = i + 1;
+    }
+    return ranges;
+}();
+
 namespace detail {
 constexpr bool ReadingTablesInOrder() {
     for (std::size_t i = 0; i < ReadingSections.size(); ++i) {
@@ -214,8 +231,9 @@ constexpr bool ReadingTablesInOrder() {
         if ((line.kind == LineKind::Values) != (line.chartValues != nullptr)) {
             return false;
         }
-        if (line.kind == LineKind::CoreNumber && (line.section != ReadingSection::Numbers ||
-                                                  line.number != CoreNumberFields[core++].number)) {
+        // The core numbers, and nothing else, make the first section.
+        if ((line.kind == LineKind::CoreNumber) != (line.section == ReadingSection::Numbers) ||
+            (line.kind == LineKind::CoreNumber && line.number != CoreNumberFields[core++].number)) {
             return false;
         }
     }
@@ -295,7 +313,8 @@ struct Reading {
     InclusionChart chart;
     std::optional<Date> on;  // the day the years ahead are read for; none without them
     Cycles cycles;           // with `on` only
-    // What the years were last worked out from: a reading used again keeps them while it holds.
+    // What the years were last worked out from (nothing without them): a reading used again
+    // keeps them while it holds.
     std::optional<YearsInputs> years;
     std::array<ReadingLine, ReadingLines.size()> lines;  // one per ReadingLines row
 

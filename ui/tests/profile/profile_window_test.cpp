@@ -452,6 +452,13 @@ private slots:
         QVERIFY(P<QWidget>("YearsBody")->isHidden());
         QCOMPARE(P<QLabel>("YearsNote")->text(),
                  QStringLiteral("'2026-02-30' is not a date of the form YYYY-MM-DD."));
+        P<QLineEdit>("OnEdit")->setText(QStringLiteral("2026-02-31"));
+        QCOMPARE(P<QLabel>("YearsNote")->text(),
+                 QStringLiteral("'2026-02-31' is not a date of the form YYYY-MM-DD."));
+        DateField()->clear();
+        QCOMPARE(P<QLabel>("YearsNote")->text(),
+                 QStringLiteral("The years ahead need the birth date."));
+        QTest::keyClicks(DateField(), QStringLiteral("1984-12-14"));
         // Today brings today back.
         P<QToolButton>("OnTodayButton")->click();
         QCOMPARE(P<QLineEdit>("OnEdit")->text(), QStringLiteral("2025-01-05"));
@@ -816,13 +823,13 @@ private slots:
         P<QPushButton>("CopyButton")->click();
         const QString text = QApplication::clipboard()->text();
         QVERIFY2(text.startsWith(QStringLiteral("Name: JOHN SMITH\n")), qPrintable(text));
-        for (const char* line : {"\nBorn: 1984-12-14\n", "\nExpression: 8\n", "\nPersonality: 9\n",
-                                 "\nBirthday: 5 (karmic debt 14)\n", "\nMaturity: 11 (master)\n",
-                                 "\nKarmic lessons: 2, 6, 8 and 9\n", "\nHidden passion: 5\n",
-                                 // On 5 January 2025 (the day the window reads the years on
-                                 // today): 3 + 5 + (2025 -> 9) = 17 -> 8.
-                                 "\nYears ahead on 2025-01-05, age 40:\n",
-                                 "\nPersonal year: 8  (17 \u2192 8)\n"}) {
+        for (const char* line :
+             {"\nBorn: 1984-12-14\n", "\nExpression: 8\n", "\nPersonality: 9\n",
+              "\nBirthday: 5 (karmic debt 14)\n", "\nMaturity: 11 (master)\n",
+              "\nKarmic lessons: 2, 6, 8 and 9\n", "\nHidden passion: 5\n",
+              // On 5 January 2025 (the day the window reads the years on
+              // today): 3 + 5 + (2025 -> 9) = 17 -> 8.
+              "\nYears ahead on 2025-01-05, age 40:\n", "\nPersonal year: 8  (17 \u2192 8)\n"}) {
             QVERIFY2(text.contains(QString::fromUtf8(line)), line);
         }
     }
