@@ -1,7 +1,6 @@
 #include "orvane/reading.h"
 
 #include "orvane/cycles.h"
-
 #include "orvane/letter_systems.h"
 #include "orvane/name_words.h"
 #include "orvane/utf8.h"
@@ -105,7 +104,7 @@ void ReadChart(const ReadingLineField& field, const InclusionChart& chart, Readi
             }
             return;
         case LineKind::Values:
-            line.values = (chart.*field.chartValues)();
+            line.values = field.chartValues(chart);
             return;
         default:
             break;

@@ -362,5 +362,16 @@ TEST(ReadingTexts, TheSmallTextsTheFrontEndsShare) {
     }
 }
 
+// Each line has the function its kind reads from, and no other.
+TEST(ReadingLines, EachLineHasWhatItsKindReads) {
+    for (const ReadingLineField& line : ReadingLines) {
+        SCOPED_TRACE(std::string(line.key) + " " + std::string(line.caption));
+        EXPECT_EQ(line.kind == LineKind::Values, line.chartValues != nullptr);
+        EXPECT_EQ(line.kind == LineKind::Period, line.period != nullptr);
+        EXPECT_EQ(line.kind == LineKind::Stage, line.stage != nullptr);
+        EXPECT_NE(line.meaningOf, nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace orvane

@@ -62,7 +62,7 @@ struct ReadingLineField {
     // What a Counts line's picture shows, in a sentence or two.
     std::string_view about = {};
     // The values a Values line reads from the inclusion chart.
-    std::vector<int> (InclusionChart::*chartValues)() const = nullptr;
+    std::vector<int> (*chartValues)(const InclusionChart&) = nullptr;
     // The number a Period line shows, the stage a Stage line shows.
     const Chain& (*period)(const Cycles&) = nullptr;
     const Stage& (*stage)(const Cycles&) = nullptr;
@@ -85,6 +85,13 @@ constexpr const Chain& PeriodOf(const Cycles& cycles) {
 template <auto Kind, std::size_t I>
 constexpr const Stage& StageOf(const Cycles& cycles) {
     return (cycles.*Kind)[I];
+}
+
+constexpr ReadingLineField ChartValues(std::string_view key, std::string_view caption,
+                                       std::vector<int> (*values)(const InclusionChart&)) {
+    ReadingLineField field{ReadingSection::Chart, LineKind::Values, key, caption};
+    field.chartValues = values;
+    return field;
 }
 
 constexpr ReadingLineField Period(std::string_view key, std::string_view caption,
@@ -125,20 +132,10 @@ inline constexpr std::array<ReadingLineField, 26> ReadingLines{{
      {},
      "How many letters of the name carry each value. A shaded square is a value that no letter "
      "carries."},
-    {ReadingSection::Chart,
-     LineKind::Values,
-     "karmicLessons",
-     "Karmic lessons",
-     {},
-     {},
-     &InclusionChart::MissingValues},
-    {ReadingSection::Chart,
-     LineKind::Values,
-     "hiddenPassion",
-     "Hidden passion",
-     {},
-     {},
-     &InclusionChart::MostFrequentValues},
+    detail::ChartValues("karmicLessons", "Karmic lessons",
+                        [](const InclusionChart& chart) { return chart.MissingValues(); }),
+    detail::ChartValues("hiddenPassion", "Hidden passion",
+                        [](const InclusionChart& chart) { return chart.MostFrequentValues(); }),
     detail::Period("personalYear", "Personal year", detail::PeriodOf<&Cycles::personalYear>),
     detail::Period("personalMonth", "Personal month", detail::PeriodOf<&Cycles::personalMonth>),
     detail::Period("personalDay", "Personal day", detail::PeriodOf<&Cycles::personalDay>),
@@ -221,14 +218,11 @@ constexpr bool ReadingTablesInOrder() {
             (i > 0 && line.section < ReadingLines[i - 1].section)) {
             return false;
         }
-        if ((line.kind == LineKind::Period) != (line.period != nullptr) ||
-            (line.kind == LineKind::Stage) != (line.stage != nullptr) ||
-            (line.kind == LineKind::Stage) != !line.group.empty() ||
+        // (Whether each line has the function its kind reads is a test's: a function's address
+        // is no constant to the sanitizers' builds.)
+        if ((line.kind == LineKind::Stage) != !line.group.empty() ||
             ((line.kind == LineKind::Period || line.kind == LineKind::Stage) !=
              (line.section == ReadingSection::Cycles))) {
-            return false;
-        }
-        if ((line.kind == LineKind::Values) != (line.chartValues != nullptr)) {
             return false;
         }
         // The core numbers, and nothing else, make the first section.
