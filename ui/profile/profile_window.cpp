@@ -9,7 +9,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +16,6 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -28,8 +26,10 @@
 #include "profile/calendar_popup.h"
 #include "profile/placement.h"
 #include "profile/profile_report.h"
+#include "profile/row_label.h"
 #include "profile/stage_chart.h"
 #include "profile/wrapped_label.h"
+#include "profile/years_rows.h"
 #include "shared/engine_text.h"
 #include "shared/error_report.h"
 #include "shared/save_file.h"
@@ -73,68 +73,6 @@ QDate ToQDate(const Date& date) {
 // "1984-12-14".
 QString ToDateText(const QDate& date) {
     return FromEngine(DateText(Date{date.year(), date.month(), date.day()}));
-}
-
-// The meanings of every personal number, and of every stage.
-QStringList PeriodMeaningTexts() {
-    QStringList texts;
-    for (const NumberMeaning& meaning : PeriodMeanings) {
-        texts << FromEngine(meaning.text);
-    }
-    return texts;
-}
-
-// "0–33" or "52 on".
-QString AgesText(const ReadingLine& line) {
-    return line.toAge ? QStringLiteral("%1\u2013%2").arg(line.fromAge).arg(*line.toAge)
-                      : QStringLiteral("%1 on").arg(line.fromAge);
-}
-QString YearsText(const ReadingLine& line) {
-    return line.years.toYear
-               ? QStringLiteral("%1\u2013%2").arg(line.years.fromYear).arg(*line.years.toYear)
-               : QStringLiteral("%1 on").arg(line.years.fromYear);
-}
-
-// The columns of the table of stages.
-enum StageColumn {
-    StageCaptionColumn,
-    StageValueColumn,
-    StageAgesColumn,
-    StageYearsColumn,
-    StageMeaningColumn,
-    StageNowColumn,
-    StageColumns
-};
-const QStringList StageHeadings{QStringLiteral("Stage"),   QStringLiteral("Number"),
-                                QStringLiteral("Ages"),    QStringLiteral("Years"),
-                                QStringLiteral("Meaning"), QStringLiteral("Now")};
-// In words, which a screen reader reads as they stand; the row's highlight marks it to the eye.
-const QString NowText = QStringLiteral("now");
-
-// Shows `text` in `label`, or hides the label when there is none.
-void ShowText(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->setVisible(!text.isEmpty());
-}
-void ShowText(WrappedLabel* label, const QString& text) {
-    label->SetText(text);
-    label->setVisible(!text.isEmpty());
-}
-
-// A label of a number's row (a QLabel or a WrappedLabel), in the window's own font made bold
-// when `bold`.
-template <class Label>
-Label* RowLabel(QWidget* parent, const QString& name, bool bold) {
-    auto* label = new Label(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (bold) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-    }
-    return label;
 }
 
 }  // namespace
@@ -193,7 +131,7 @@ ProfileWindow::ProfileWindow(const Surroundings& surroundings, QWidget* owner)
     calendarPopup_->Calendar()->setDateRange(ToQDate(FirstDate), ToQDate(LastDate));
     connect(ui->DateCalendarButton, &QToolButton::clicked, this, &ProfileWindow::OpenCalendar);
 
-    MakeYearsRows();
+    MakeYearsSection();
     onCalendarPopup_ = new CalendarPopup(this, QStringLiteral("Calendar of the day read on"),
                                          [this](const QDate& date) {
                                              ui->OnEdit->setText(ToDateText(date));
@@ -313,7 +251,7 @@ void ProfileWindow::MakeNumberRows() {
     grid->setRowStretch(gridRow, 1);  // the rows keep together at the top
 }
 
-void ProfileWindow::MakeYearsRows() {
+void ProfileWindow::MakeYearsSection() {
     QFont bold = font();
     bold.setBold(true);
     ui->YearsCaption->setFont(bold);
@@ -323,83 +261,9 @@ void ProfileWindow::MakeYearsRows() {
     ui->OnEdit->setFixedWidth(
         ui->OnEdit->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) +
         ui->OnEdit->fontMetrics().averageCharWidth() * 3);
-
-    QWidget* contents = ui->YearsBody;
-    QGridLayout* grid = ui->PeriodsGrid;
-    const QStringList meanings = PeriodMeaningTexts();
-    int gridRow = 0;
-    for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
-        const ReadingLineField& field = ReadingLines[i];
-        if (field.kind == LineKind::Stage) {
-            stageLines_.push_back(i);
-        }
-        if (field.kind != LineKind::Period) {
-            continue;
-        }
-        const QString key = FromEngine(field.key);
-        QLabel* caption = RowLabel<QLabel>(contents, key + QStringLiteral("Caption"), true);
-        caption->setText(FromEngine(field.caption));
-        PeriodRow row{};
-        row.line = i;
-        row.value = RowLabel<QLabel>(contents, key + QStringLiteral("Value"), true);
-        row.value->setAccessibleName(FromEngine(field.caption));
-        row.value->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        row.value->setFixedWidth(row.value->fontMetrics().horizontalAdvance(QStringLiteral("88")));
-        row.meaningTitle = RowLabel<QLabel>(contents, key + QStringLiteral("MeaningTitle"), true);
-        auto* details = new QWidget(contents);
-        auto* lines = new QVBoxLayout(details);
-        lines->setContentsMargins(0, 0, 0, 0);
-        lines->setSpacing(2);
-        lines->addWidget(row.meaningTitle);
-        // A universal number is the same for everyone: its meaning's title says enough.
-        if (!field.aside) {
-            row.meaning = RowLabel<WrappedLabel>(contents, key + QStringLiteral("Meaning"), false);
-            row.meaning->KeepRoomFor(meanings);
-            lines->addWidget(row.meaning);
-        }
-        grid->addWidget(caption, gridRow, 0, Qt::AlignTop);
-        grid->addWidget(row.value, gridRow, 1, Qt::AlignTop);
-        grid->addWidget(details, gridRow, 2);
-        ++gridRow;
-        periodRows_.push_back(row);
-    }
     // The captions' column as wide as the core numbers' above, so that the two read as one.
-    grid->setColumnMinimumWidth(0, ui->NumbersGrid->columnMinimumWidth(0));
-    grid->setColumnStretch(2, 1);
-
-    QTableWidget* table = ui->StagesTable;
-    table->setColumnCount(StageColumns);
-    table->setHorizontalHeaderLabels(StageHeadings);
-    table->setRowCount(static_cast<int>(stageLines_.size()));
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const ReadingLineField& field = ReadingLines[stageLines_[static_cast<std::size_t>(row)]];
-        for (int column = 0; column < StageColumns; ++column) {
-            auto* item = new QTableWidgetItem();
-            item->setFlags(Qt::ItemIsEnabled);
-            table->setItem(row, column, item);
-        }
-        table->item(row, StageCaptionColumn)->setText(FromEngine(field.caption));
-    }
-    QHeaderView* header = table->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(StageMeaningColumn, QHeaderView::Stretch);
-    header->setHighlightSections(false);
-    // Every row in sight, and widths that hold the widest texts, so that nothing moves as the
-    // dates change.
-    const QFontMetrics metrics(table->font());
-    const int widest = metrics.horizontalAdvance(QStringLiteral("0000\u20130000")) + 16;
-    for (const int column : {StageAgesColumn, StageYearsColumn}) {
-        header->setSectionResizeMode(column, QHeaderView::Fixed);
-        header->resizeSection(column, widest);
-    }
-    header->setSectionResizeMode(StageNowColumn, QHeaderView::Fixed);
-    header->resizeSection(StageNowColumn, metrics.horizontalAdvance(NowText) + 16);
-    table->resizeRowsToContents();
-    int height = header->sizeHint().height() + 2 * table->frameWidth();
-    for (int row = 0; row < table->rowCount(); ++row) {
-        height += table->rowHeight(row);
-    }
-    table->setFixedHeight(height);
+    years_ = std::make_unique<YearsRows>(ui->YearsBody, ui->PeriodsGrid, ui->StagesTable,
+                                         ui->NumbersGrid->columnMinimumWidth(0));
 }
 
 void ProfileWindow::SetSubject(const QString& name, std::size_t system) {
@@ -550,41 +414,8 @@ void ProfileWindow::ShowYears() {
         reading_.cycles.age
             ? QStringLiteral("On %1, at the age of %2.").arg(on).arg(*reading_.cycles.age)
             : QStringLiteral("On %1, before the birth date.").arg(on));
-    for (const PeriodRow& row : periodRows_) {
-        const ReadingLine& line = reading_.lines[row.line];
-        row.value->setText(QString::number(line.value));
-        row.value->setToolTip(FromEngine(line.working));
-        ShowText(row.meaningTitle, line.meaning ? FromEngine(line.meaning->title) : QString());
-        if (row.meaning != nullptr) {
-            ShowText(row.meaning, line.meaning ? FromEngine(line.meaning->text) : QString());
-        }
-    }
+    years_->Show(reading_);
     ui->StagesView->SetBands(StageBandsOf(reading_));
-    QTableWidget* table = ui->StagesTable;
-    const QPalette palette = table->palette();
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const std::size_t index = stageLines_[static_cast<std::size_t>(row)];
-        const ReadingLine& line = reading_.lines[index];
-        const QString meaningTitle = line.meaning ? FromEngine(line.meaning->title) : QString();
-        const QString texts[StageColumns] = {FromEngine(ReadingLines[index].caption),
-                                             QString::number(line.value),
-                                             AgesText(line),
-                                             YearsText(line),
-                                             meaningTitle,
-                                             line.current ? NowText : QString()};
-        // The current stage in the palette's highlight and bold, and "now" in words for a
-        // screen reader.
-        for (int column = 0; column < StageColumns; ++column) {
-            QTableWidgetItem* item = table->item(row, column);
-            item->setText(texts[column]);
-            QFont font = table->font();
-            font.setBold(line.current);
-            item->setFont(font);
-            item->setBackground(line.current ? palette.brush(QPalette::Highlight) : QBrush());
-            item->setForeground(line.current ? palette.brush(QPalette::HighlightedText) : QBrush());
-            item->setToolTip(line.meaning ? FromEngine(TitledText(*line.meaning)) : QString());
-        }
-    }
 }
 
 std::optional<Date> ProfileWindow::TypedDate() const {

@@ -26,6 +26,7 @@ namespace orvane::ui {
 
 class CalendarPopup;
 class WrappedLabel;
+class YearsRows;
 
 // A window of its own that belongs to `owner` (the window manager keeps it with the owner), and
 // modeless. Closing it only hides it. Its options and date last as long as the window: nothing
@@ -60,15 +61,8 @@ private:
         QLabel* meaningTitle;
         WrappedLabel* meaning;  // or the note that says why there is none
     };
-    // The labels of one personal or universal number, in the rows of PeriodsGrid.
-    struct PeriodRow {
-        std::size_t line;  // in ReadingLines
-        QLabel* value;
-        QLabel* meaningTitle;
-        WrappedLabel* meaning;  // none for a line shown briefly
-    };
     void MakeNumberRows();
-    void MakeYearsRows();
+    void MakeYearsSection();
     // Gives the window its first size and place (PlaceBeside).
     void Place();
 
@@ -108,8 +102,7 @@ private:
     WrappedLabel* debts_ = nullptr;  // the meanings of the karmic debts that the numbers carry
     CalendarPopup* calendarPopup_ = nullptr;
     CalendarPopup* onCalendarPopup_ = nullptr;
-    std::vector<PeriodRow> periodRows_;    // one per Period line of ReadingLines
-    std::vector<std::size_t> stageLines_;  // the StagesTable's rows' lines in ReadingLines
+    std::unique_ptr<YearsRows> years_;
     std::optional<YearsInputs> yearsShown_;
     QString pdfFolder_;  // where the last PDF went, offered again while it is there
     // Save as PDF and Print each open a dialog; a second command while one is open (two keys
