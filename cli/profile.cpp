@@ -34,24 +34,6 @@ constexpr std::array<std::size_t, ReadingSections.size()> LabelWidths = [] {
     return widths;
 }();
 
-// Whether a stage opens or closes the rows of its kind, which make one array in the JSON.
-struct StagePlace {
-    bool opens = false, closes = false;
-};
-constexpr std::array<StagePlace, ReadingLines.size()> StagePlaces = [] {
-    std::array<StagePlace, ReadingLines.size()> places{};
-    for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
-        const ReadingLineField& field = ReadingLines[i];
-        if (field.kind == LineKind::Stage) {
-            const auto sameKind = [&](std::size_t other) {
-                return other < ReadingLines.size() && ReadingLines[other].key == field.key;
-            };
-            places[i] = {i == 0 || !sameKind(i - 1), !sameKind(i + 1)};
-        }
-    }
-    return places;
-}();
-
 // The columns a text takes: one a character, outside ASCII too.
 std::size_t Columns(std::string_view text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
@@ -133,14 +115,17 @@ private:
         room.Put('}');
     }
 
-    // A chain's numbers between commas, without the brackets, so that they go out with the
-    // pieces around them.
-    static void PutNumbers(OutputBuffer::Room& room, const Chain& chain) {
-        for (std::size_t i = 0; i < chain.size(); ++i) {
-            if (i > 0) {
+    // Numbers (a chain's, a line's values) between commas, without the brackets, so that they
+    // go out with the pieces around them.
+    template <class Numbers>
+    static void PutNumbers(OutputBuffer::Room& room, const Numbers& numbers) {
+        bool first = true;
+        for (const auto n : numbers) {
+            if (!first) {
                 room.Put(',');
             }
-            room.PutDecimal(chain[i]);
+            first = false;
+            room.PutDecimal(n);
         }
     }
 
@@ -305,12 +290,7 @@ private:
             case LineKind::Counts:
             case LineKind::Values:
                 room.Put('[');
-                for (std::size_t i = 0; i < line.values.size(); ++i) {
-                    if (i > 0) {
-                        room.Put(',');
-                    }
-                    room.PutDecimal(line.values[i]);
-                }
+                PutNumbers(room, line.values);
                 room.Put(']');
                 return;
         }

@@ -124,11 +124,8 @@ void AssignChainText(std::string& text, const Chain& chain) {
 
 // "ages 0–33, 1984–2017"; "ages 52 on, 2036 on" for the last stage.
 void AssignSpanText(std::string& text, const ReadingLine& line) {
-    const auto range = [](int from, const std::optional<int>& to) {
-        return std::to_string(from) + (to ? "\u2013" + std::to_string(*to) : " on");
-    };
-    text = "ages " + range(line.fromAge, line.toAge) + ", " +
-           range(line.years.fromYear, line.years.toYear);
+    text = "ages " + RangeText(line.fromAge, line.toAge) + ", " +
+           RangeText(line.years.fromYear, line.years.toYear);
 }
 
 void ReadCycle(const ReadingRequest& request, const Reading& reading, const ReadingLineField& field,
@@ -257,6 +254,10 @@ std::string ValueList(const std::vector<int>& values) {
         text += std::to_string(values[i]);
     }
     return text;
+}
+
+std::string RangeText(int from, const std::optional<int>& to) {
+    return std::to_string(from) + (to ? "\u2013" + std::to_string(*to) : " on");
 }
 
 std::string TitledText(const NumberMeaning& meaning) {

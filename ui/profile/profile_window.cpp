@@ -75,6 +75,39 @@ QString ToDateText(const QDate& date) {
     return FromEngine(DateText(Date{date.year(), date.month(), date.day()}));
 }
 
+// The date a date field holds, when its text is one.
+std::optional<Date> DateIn(const QLineEdit* field) {
+    return ParseDate(ForEngine(field->text().trimmed()));
+}
+
+// Room for a whole date in a date field, in any font and at any scale.
+int DateFieldWidth(const QLineEdit* field) {
+    return field->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) +
+           field->fontMetrics().averageCharWidth() * 3;
+}
+
+// Why a date field's text is no date, quoting no more of it than a line holds.
+QString NotADateText(const QString& text) {
+    const QString quoted =
+        text.size() <= DateQuotedLimit ? text : text.left(DateQuotedLimit) + u'\u2026';
+    return FromEngine(DateErrorMessage(ForEngine(quoted)));
+}
+
+// The calendar that pops up under a date field, named `name` for screen readers and `object`
+// (with "Popup") for tests; a day picked goes into the field, which takes the focus back.
+CalendarPopup* DateCalendar(QWidget* owner, QLineEdit* field, const QString& name,
+                            const QString& object) {
+    auto* popup = new CalendarPopup(owner, name, [field](const QDate& date) {
+        field->setText(ToDateText(date));
+        field->setFocus(Qt::PopupFocusReason);
+    });
+    popup->setObjectName(object + QStringLiteral("Popup"));
+    popup->Calendar()->setObjectName(object);
+    // The whole range of the date field; QDateEdit would stop at the year 100.
+    popup->Calendar()->setDateRange(ToQDate(FirstDate), ToQDate(LastDate));
+    return popup;
+}
+
 }  // namespace
 
 ProfileWindow::ProfileWindow(const Surroundings& surroundings, QWidget* owner)
@@ -100,10 +133,7 @@ ProfileWindow::ProfileWindow(const Surroundings& surroundings, QWidget* owner)
         sections << FromEngine(section.caption);
     }
     ui->ReadingArea->setAccessibleName(sections.join(QStringLiteral(", ")));
-    // Room for a whole date, in any font and at any scale.
-    ui->DateEdit->setMinimumWidth(
-        ui->DateEdit->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) +
-        ui->DateEdit->fontMetrics().averageCharWidth() * 3);
+    ui->DateEdit->setMinimumWidth(DateFieldWidth(ui->DateEdit));
     ui->ChartCaption->setText(
         FromEngine(ReadingSections[static_cast<std::size_t>(ReadingSection::Chart)].caption));
     ui->LessonsLabel->setAccessibleName(
@@ -123,25 +153,17 @@ ProfileWindow::ProfileWindow(const Surroundings& surroundings, QWidget* owner)
         widget->setFixedWidth(chartSide);
     }
 
-    calendarPopup_ = new CalendarPopup(this, QStringLiteral("Birth date calendar"),
-                                       [this](const QDate& date) { CalendarPicked(date); });
-    calendarPopup_->setObjectName(QStringLiteral("DateCalendarPopup"));
-    calendarPopup_->Calendar()->setObjectName(QStringLiteral("DateCalendar"));
-    // The whole range of the date field; QDateEdit would stop at the year 100.
-    calendarPopup_->Calendar()->setDateRange(ToQDate(FirstDate), ToQDate(LastDate));
-    connect(ui->DateCalendarButton, &QToolButton::clicked, this, &ProfileWindow::OpenCalendar);
+    calendarPopup_ = DateCalendar(this, ui->DateEdit, QStringLiteral("Birth date calendar"),
+                                  QStringLiteral("DateCalendar"));
+    connect(ui->DateCalendarButton, &QToolButton::clicked, this,
+            [this] { OpenCalendar(calendarPopup_, ui->DateEdit); });
 
     MakeYearsSection();
-    onCalendarPopup_ = new CalendarPopup(this, QStringLiteral("Calendar of the day read on"),
-                                         [this](const QDate& date) {
-                                             ui->OnEdit->setText(ToDateText(date));
-                                             ui->OnEdit->setFocus(Qt::PopupFocusReason);
-                                         });
-    onCalendarPopup_->setObjectName(QStringLiteral("OnCalendarPopup"));
-    onCalendarPopup_->Calendar()->setObjectName(QStringLiteral("OnCalendar"));
-    onCalendarPopup_->Calendar()->setDateRange(ToQDate(FirstDate), ToQDate(LastDate));
+    onCalendarPopup_ = DateCalendar(this, ui->OnEdit, QStringLiteral("Calendar of the day read on"),
+                                    QStringLiteral("OnCalendar"));
     ui->OnEdit->setText(ToDateText(surroundings_.today.date));
-    connect(ui->OnCalendarButton, &QToolButton::clicked, this, &ProfileWindow::OpenOnCalendar);
+    connect(ui->OnCalendarButton, &QToolButton::clicked, this,
+            [this] { OpenCalendar(onCalendarPopup_, ui->OnEdit); });
     connect(ui->OnTodayButton, &QToolButton::clicked, this, [this] {
         ui->OnEdit->setText(ToDateText(surroundings_.today.date));
         ui->OnEdit->setFocus(Qt::OtherFocusReason);
@@ -257,10 +279,7 @@ void ProfileWindow::MakeYearsSection() {
     ui->YearsCaption->setFont(bold);
     ui->YearsCaption->setText(
         FromEngine(ReadingSections[static_cast<std::size_t>(ReadingSection::Cycles)].caption));
-    // Room for a whole date, as in the birth date's field.
-    ui->OnEdit->setFixedWidth(
-        ui->OnEdit->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) +
-        ui->OnEdit->fontMetrics().averageCharWidth() * 3);
+    ui->OnEdit->setFixedWidth(DateFieldWidth(ui->OnEdit));
     // The captions' column as wide as the core numbers' above, so that the two read as one.
     years_ = std::make_unique<YearsRows>(ui->YearsBody, ui->PeriodsGrid, ui->StagesTable,
                                          ui->NumbersGrid->columnMinimumWidth(0));
@@ -335,15 +354,12 @@ void ProfileWindow::Update() {
 }
 
 void ProfileWindow::Recalculate() {
-    ReadingRequest request{name_, std::nullopt, Rules(), {}, TypedOn()};
+    ReadingRequest request{name_, std::nullopt, Rules(), {}, DateIn(ui->OnEdit)};
     const QString dateText = ui->DateEdit->text().trimmed();
     if (!dateText.isEmpty()) {
-        request.born = TypedDate();
+        request.born = DateIn(ui->DateEdit);
         if (!request.born) {
-            const QString quoted = dateText.size() <= DateQuotedLimit
-                                       ? dateText
-                                       : dateText.left(DateQuotedLimit) + u'\u2026';
-            request.bornError = FromEngine(DateErrorMessage(ForEngine(quoted)));
+            request.bornError = NotADateText(dateText);
         }
     }
     MakeReading(request, reading_);
@@ -398,10 +414,9 @@ void ProfileWindow::ShowYears() {
         ui->YearsBody->setVisible(false);
         const QString onText = ui->OnEdit->text().trimmed();
         ui->YearsNote->setText(
-            !reading_.born ? QStringLiteral("The years ahead need the birth date.")
-            : onText.isEmpty()
-                ? QStringLiteral("Type the day to read the years on.")
-                : FromEngine(DateErrorMessage(ForEngine(onText.left(DateQuotedLimit)))));
+            !reading_.born     ? QStringLiteral("The years ahead need the birth date.")
+            : onText.isEmpty() ? QStringLiteral("Type the day to read the years on.")
+                               : NotADateText(onText));
         return;
     }
     if (yearsShown_ == reading_.years) {
@@ -418,27 +433,9 @@ void ProfileWindow::ShowYears() {
     ui->StagesView->SetBands(StageBandsOf(reading_));
 }
 
-std::optional<Date> ProfileWindow::TypedDate() const {
-    return ParseDate(ForEngine(ui->DateEdit->text().trimmed()));
-}
-
-void ProfileWindow::OpenCalendar() {
-    const std::optional<Date> date = TypedDate();
-    calendarPopup_->Open(ui->DateEdit, date ? ToQDate(*date) : surroundings_.today.date);
-}
-
-std::optional<Date> ProfileWindow::TypedOn() const {
-    return ParseDate(ForEngine(ui->OnEdit->text().trimmed()));
-}
-
-void ProfileWindow::OpenOnCalendar() {
-    const std::optional<Date> date = TypedOn();
-    onCalendarPopup_->Open(ui->OnEdit, date ? ToQDate(*date) : surroundings_.today.date);
-}
-
-void ProfileWindow::CalendarPicked(const QDate& date) {
-    ui->DateEdit->setText(ToDateText(date));
-    ui->DateEdit->setFocus(Qt::PopupFocusReason);
+void ProfileWindow::OpenCalendar(CalendarPopup* popup, QLineEdit* field) {
+    const std::optional<Date> date = DateIn(field);
+    popup->Open(field, date ? ToQDate(*date) : surroundings_.today.date);
 }
 
 QPageSize ProfileWindow::Paper() const {

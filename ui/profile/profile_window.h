@@ -17,6 +17,7 @@
 
 class QDate;
 class QLabel;
+class QLineEdit;
 
 namespace Ui {
 class ProfileWindow;
@@ -75,14 +76,8 @@ private:
     // a key typed in the name neither works them out again nor repaints them.
     void ShowYears();
     NameRules Rules() const;
-    // The date in the date field, when its text is one.
-    std::optional<Date> TypedDate() const;
-
-    void OpenCalendar();
-    void CalendarPicked(const QDate& date);
-    // The day in the years' day field, when its text is one.
-    std::optional<Date> TypedOn() const;
-    void OpenOnCalendar();
+    // Opens a date field's calendar on the field's date, or on today when it holds none.
+    void OpenCalendar(CalendarPopup* popup, QLineEdit* field);
 
     // The paper the report is laid out for.
     QPageSize Paper() const;

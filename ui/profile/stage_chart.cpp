@@ -38,7 +38,7 @@ StageBands StageBandsOf(const Reading& reading) {
         if (field.kind != LineKind::Stage) {
             continue;
         }
-        if (i == 0 || ReadingLines[i - 1].key != field.key) {
+        if (StagePlaces[i].opens) {
             bands.bands.push_back({FromEngine(field.group), {}});
         }
         const ReadingLine& line = reading.lines[i];

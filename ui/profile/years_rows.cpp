@@ -25,17 +25,6 @@ QStringList PeriodMeaningTexts() {
     return texts;
 }
 
-// "0–33" or "52 on".
-QString AgesText(const ReadingLine& line) {
-    return line.toAge ? QStringLiteral("%1\u2013%2").arg(line.fromAge).arg(*line.toAge)
-                      : QStringLiteral("%1 on").arg(line.fromAge);
-}
-QString YearsText(const ReadingLine& line) {
-    return line.years.toYear
-               ? QStringLiteral("%1\u2013%2").arg(line.years.fromYear).arg(*line.years.toYear)
-               : QStringLiteral("%1 on").arg(line.years.fromYear);
-}
-
 // The columns of the table of stages.
 enum StageColumn {
     StageCaptionColumn,
@@ -149,12 +138,13 @@ void YearsRows::Show(const Reading& reading) {
         const std::size_t index = stageLines_[static_cast<std::size_t>(row)];
         const ReadingLine& line = reading.lines[index];
         const QString meaningTitle = line.meaning ? FromEngine(line.meaning->title) : QString();
-        const QString texts[StageColumns] = {FromEngine(ReadingLines[index].caption),
-                                             QString::number(line.value),
-                                             AgesText(line),
-                                             YearsText(line),
-                                             meaningTitle,
-                                             line.current ? NowText : QString()};
+        const QString texts[StageColumns] = {
+            FromEngine(ReadingLines[index].caption),
+            QString::number(line.value),
+            FromEngine(RangeText(line.fromAge, line.toAge)),
+            FromEngine(RangeText(line.years.fromYear, line.years.toYear)),
+            meaningTitle,
+            line.current ? NowText : QString()};
         // The current stage in the palette's highlight and bold, and "now" in words for a
         // screen reader.
         for (int column = 0; column < StageColumns; ++column) {

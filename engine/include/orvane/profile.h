@@ -53,10 +53,8 @@ inline constexpr std::array<CoreNumberField, 6> CoreNumberFields{{
      [](const Profile& p) -> const Chain& { return p.names.personality.chain; }},
     {CoreNumber::LifePath, true,
      [](const Profile& p) -> const Chain& { return p.lifePath->chain; }},
-    {CoreNumber::Birthday, true,
-     [](const Profile& p) -> const Chain& { return p.birthday; }},
-    {CoreNumber::Maturity, true,
-     [](const Profile& p) -> const Chain& { return p.maturity; }},
+    {CoreNumber::Birthday, true, [](const Profile& p) -> const Chain& { return p.birthday; }},
+    {CoreNumber::Maturity, true, [](const Profile& p) -> const Chain& { return p.maturity; }},
 }};
 
 static_assert(

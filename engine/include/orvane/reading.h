@@ -200,6 +200,25 @@ inline constexpr std::array<LineRange, ReadingSections.size()> SectionLines = []
     return ranges;
 }();
 
+// Whether a stage opens or closes the rows of its kind (one array in the JSON, one band in a
+// picture); no for every other line.
+struct StagePlace {
+    bool opens = false, closes = false;
+};
+inline constexpr std::array<StagePlace, ReadingLines.size()> StagePlaces = [] {
+    std::array<StagePlace, ReadingLines.size()> places{};
+    for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
+        const ReadingLineField& field = ReadingLines[i];
+        if (field.kind == LineKind::Stage) {
+            const auto sameKind = [&](std::size_t other) {
+                return other < ReadingLines.size() && ReadingLines[other].key == field.key;
+            };
+            places[i] = {i == 0 || !sameKind(i - 1), !sameKind(i + 1)};
+        }
+    }
+    return places;
+}();
+
 namespace detail {
 constexpr bool ReadingTablesInOrder() {
     for (std::size_t i = 0; i < ReadingSections.size(); ++i) {
@@ -326,6 +345,8 @@ std::string DateText(const Date& date);
 // "2", "2 and 9", "2, 5 and 9"; "none" for no value.
 std::string ValueList(const std::vector<int>& values);
 
+// "0–33", or "52 on" for a range without an end: the ages or the years of a stage.
+std::string RangeText(int from, const std::optional<int>& to);
 // "Karmic debt 14: Fourteen on the way...": a meaning's title and text in one line.
 std::string TitledText(const NumberMeaning& meaning);
 // "2026-12-17, age 42", or "2026-12-17, before the birth date": the day of the years ahead.

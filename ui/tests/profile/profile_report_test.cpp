@@ -209,8 +209,8 @@ private slots:
               "The achiever. Eight governs.", "The illuminator (master number).",
               "Karmic debt 14: Fourteen on the way to a five", "Karmic lessons: 2, 6, 8 and 9",
               "Hidden passion: 5", "Years ahead", "Read on 2026-12-17, age 42.",
-              "Personal year 9: Completion and letting go", "Personal month 3",
-              "Personal day 2", "Universal year 1, Universal month 4, Universal day 3",
+              "Personal year 9: Completion and letting go", "Personal month 3", "Personal day 2",
+              "Universal year 1, Universal month 4, Universal day 3",
               "Now: Second pinnacle 9 (The humanitarian), Second challenge 1",
               "Orvane " ORVANE_VERSION}) {
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
