@@ -10,14 +10,6 @@ namespace orvane {
 
 namespace {
 
-// n reduced to one digit, master numbers too; without its chain, which no one reads.
-std::int64_t Root(std::int64_t n) {
-    while (n > 9) {
-        n = DigitSum(n);
-    }
-    return n;
-}
-
 // The first stage of each kind ends at 36 less the root of the life path; then the second and
 // third pinnacles (and challenges) last 9 years each, the second period cycle 27.
 constexpr int FirstStageEndsAt(std::int64_t lifePathRoot) {

@@ -14,4 +14,13 @@ constexpr std::int64_t DigitSum(std::int64_t n) {
     return sum;
 }
 
+// n (n >= 0) reduced to one digit, master numbers too (11 gives 2, 22 gives 4), without the
+// chain of the way there; 0 stays 0.
+constexpr std::int64_t Root(std::int64_t n) {
+    while (n > 9) {
+        n = DigitSum(n);
+    }
+    return n;
+}
+
 }  // namespace orvane
