@@ -42,20 +42,6 @@ void PutNumberMeaning(OutputBuffer::Room& room, const NumberMeaning* meaning) {
     }
 }
 
-// Numbers (a chain's, a line's values) between commas, without the brackets, so that they go out
-// with the pieces around them.
-template <class Numbers>
-void PutNumbers(OutputBuffer::Room& room, const Numbers& numbers) {
-    bool first = true;
-    for (const auto n : numbers) {
-        if (!first) {
-            room.Put(',');
-        }
-        first = false;
-        room.PutDecimal(n);
-    }
-}
-
 void PutChain(OutputBuffer::Room& room, const Chain& chain) {
     room.Put('[');
     PutNumbers(room, chain);

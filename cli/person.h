@@ -42,6 +42,20 @@ inline constexpr std::size_t ValueWidth = 4;
 // space when it is that wide already.
 void PadTo(std::string& text, std::size_t columns);
 
+// Numbers (a chain's, a line's values) between commas, without the brackets, so that they go out
+// with the pieces around them.
+template <class Numbers>
+void PutNumbers(OutputBuffer::Room& room, const Numbers& numbers) {
+    bool first = true;
+    for (const auto n : numbers) {
+        if (!first) {
+            room.Put(',');
+        }
+        first = false;
+        room.PutDecimal(n);
+    }
+}
+
 // `"meaning":{"title":...,"text":...}` after a comma: the member of anything that has a meaning.
 void PutMeaning(OutputBuffer::Room& room, std::string_view title, std::string_view text);
 
