@@ -35,16 +35,151 @@ std::size_t Columns(std::string_view text) {
     }));
 }
 
+// The pieces of a person's JSON are inline, as the calls of a person's JSON are many and short:
+// a Room handed to a call that stays one keeps its place in memory, and loads and stores it at
+// every piece.
+
 // The member "meaning" of a number or a karmic debt, when it has one.
-void PutNumberMeaning(OutputBuffer::Room& room, const NumberMeaning* meaning) {
+inline void PutNumberMeaning(OutputBuffer::Room& room, const NumberMeaning* meaning) {
     if (meaning != nullptr) {
         PutMeaning(room, meaning->title, meaning->text);
     }
 }
 
-void PutChain(OutputBuffer::Room& room, const Chain& chain) {
+inline void PutChain(OutputBuffer::Room& room, const Chain& chain) {
     room.Put('[');
     PutNumbers(room, chain);
+    room.Put(']');
+}
+
+// Whether the person's JSON has a section.
+inline bool Shows(const ProfileOptions& options, ReadingSection section, const Reading& reading) {
+    switch (section) {
+        case ReadingSection::Numbers:
+            return true;
+        case ReadingSection::Chart:
+            return options.chart;
+        case ReadingSection::Cycles:
+            return reading.on.has_value();
+    }
+    return false;
+}
+
+// The members that open a section's object, before its lines; whether there are any.
+inline bool PutSectionHead(OutputBuffer::Room& room, ReadingSection section, const Reading& reading,
+                           std::string_view onText) {
+    if (section != ReadingSection::Cycles) {
+        return false;
+    }
+    room.Put("\"on\":\"");
+    room.Put(onText);  // the reading's day is the options' for everyone
+    room.Put("\",\"age\":");
+    if (const auto& age = reading.cycles.age) {
+        room.PutDecimal(*age);
+    } else {
+        room.Put("null");
+    }
+    return true;
+}
+
+// One line as a member, `"key":...`, after a comma unless it comes first in its object; a
+// stage as an element of its kind's array, the array's key and comma written already.
+inline void PutLineJson(OutputBuffer::Room& room, const ProfileOptions& options,
+                        const ReadingLineField& field, const ReadingLine& line,
+                        const Reading& reading, bool first) {
+    if (!line.given) {
+        return;
+    }
+    if (field.kind != LineKind::Stage) {
+        if (first) {
+            room.Put('"');
+        } else {
+            room.Put(",\"");
+        }
+        room.Put(field.key);
+        room.Put("\":");
+    }
+    switch (field.kind) {
+        case LineKind::Period:
+        case LineKind::Stage:
+            // Two hundred pieces a person with the years ahead: each literal whole, and
+            // chosen by a branch, so that its length is known where it is copied.
+            room.Put("{\"value\":");
+            room.PutDecimal(line.value);
+            if (field.chained) {
+                room.Put(",\"chain\":[");
+                PutNumbers(room, line.chain);
+                room.Put(']');
+            }
+            if (field.kind == LineKind::Stage) {
+                room.Put(",\"fromAge\":");
+                room.PutDecimal(line.fromAge);
+                if (line.toAge) {
+                    room.Put(",\"toAge\":");
+                    room.PutDecimal(*line.toAge);
+                } else {
+                    room.Put(",\"toAge\":null");
+                }
+                if (line.current) {
+                    room.Put(",\"current\":true");
+                } else {
+                    room.Put(",\"current\":false");
+                }
+            }
+            if (options.meanings) {
+                PutNumberMeaning(room, line.meaning);
+            }
+            room.Put('}');
+            return;
+        case LineKind::CoreNumber:
+            room.Put("{\"value\":");
+            room.PutDecimal(line.value);
+            room.Put(",\"chain\":");
+            PutChain(room, line.chain);
+            if (field.number == CoreNumber::LifePath) {
+                const LifePath& path = *reading.profile.lifePath;
+                room.Put(",\"parts\":{\"month\":");
+                PutChain(room, path.month);
+                room.Put(",\"day\":");
+                PutChain(room, path.day);
+                room.Put(",\"year\":");
+                PutChain(room, path.year);
+                room.Put('}');
+            }
+            if (options.meanings) {
+                PutNumberMeaning(room, line.meaning);
+            }
+            room.Put('}');
+            return;
+        case LineKind::Counts:
+        case LineKind::Values:
+            room.Put('[');
+            PutNumbers(room, line.values);
+            room.Put(']');
+            return;
+    }
+}
+
+// The karmic debts that the core numbers met, each with the number's key.
+inline void PutKarmicDebts(OutputBuffer::Room& room, const ProfileOptions& options,
+                           const Reading& reading) {
+    room.Put(",\"karmicDebt\":[");
+    bool first = true;
+    const LineRange numbers = SectionLines[static_cast<std::size_t>(ReadingSection::Numbers)];
+    for (std::size_t i = numbers.first; i < numbers.last; ++i) {
+        // A line has a karmic debt's meaning exactly when its chain meets one.
+        if (const NumberMeaning* debt = reading.lines[i].debt) {
+            room.Put(first ? "{\"number\":\"" : ",{\"number\":\"");
+            first = false;
+            room.Put(ReadingLines[i].key);
+            room.Put("\",\"value\":");
+            room.PutDecimal(debt->number);
+            if (options.meanings) {
+                PutNumberMeaning(room, debt);
+            }
+            room.Put('}');
+        }
+    }
     room.Put(']');
 }
 
@@ -123,7 +258,7 @@ void PersonWriter::WriteJson(std::string_view name, const Reading& reading) {
     room.Put(LetterSystems[options_.rules.system].id);
     room.Put('"');
     for (const ReadingSectionField& section : ReadingSections) {
-        if (!Shows(section.section, reading)) {
+        if (!Shows(options_, section.section, reading)) {
             continue;
         }
         bool first = false;
@@ -131,7 +266,7 @@ void PersonWriter::WriteJson(std::string_view name, const Reading& reading) {
             room.Put(",\"");
             room.Put(section.key);
             room.Put("\":{");
-            first = !PutSectionHead(room, section.section, reading);
+            first = !PutSectionHead(room, section.section, reading, onText_);
         }
         const LineRange lines = SectionLines[static_cast<std::size_t>(section.section)];
         for (std::size_t i = lines.first; i < lines.last; ++i) {
@@ -147,14 +282,14 @@ void PersonWriter::WriteJson(std::string_view name, const Reading& reading) {
             } else if (field.kind == LineKind::Stage) {
                 room.Put(',');
             }
-            PutLineJson(room, field, reading.lines[i], reading, first);
+            PutLineJson(room, options_, field, reading.lines[i], reading, first);
             if (StagePlaces[i].closes) {
                 room.Put(']');
             }
             first = false;
         }
         if (section.section == ReadingSection::Numbers) {
-            PutKarmicDebts(room, reading);
+            PutKarmicDebts(room, options_, reading);
         }
         if (!section.key.empty()) {
             room.Put('}');
@@ -162,134 +297,6 @@ void PersonWriter::WriteJson(std::string_view name, const Reading& reading) {
     }
     room.Put('}');
     out_.Commit(room);
-}
-
-bool PersonWriter::Shows(ReadingSection section, const Reading& reading) const {
-    switch (section) {
-        case ReadingSection::Numbers:
-            return true;
-        case ReadingSection::Chart:
-            return options_.chart;
-        case ReadingSection::Cycles:
-            return reading.on.has_value();
-    }
-    return false;
-}
-
-// The members that open a section's object, before its lines; whether there are any.
-bool PersonWriter::PutSectionHead(OutputBuffer::Room& room, ReadingSection section,
-                                  const Reading& reading) const {
-    if (section != ReadingSection::Cycles) {
-        return false;
-    }
-    room.Put("\"on\":\"");
-    room.Put(onText_);  // the reading's day is the options' for everyone
-    room.Put("\",\"age\":");
-    if (const auto& age = reading.cycles.age) {
-        room.PutDecimal(*age);
-    } else {
-        room.Put("null");
-    }
-    return true;
-}
-
-// One line as a member, `"key":...`, after a comma unless it comes first in its object; a
-// stage as an element of its kind's array, the array's key and comma written already.
-void PersonWriter::PutLineJson(OutputBuffer::Room& room, const ReadingLineField& field,
-                               const ReadingLine& line, const Reading& reading, bool first) const {
-    if (!line.given) {
-        return;
-    }
-    if (field.kind != LineKind::Stage) {
-        if (first) {
-            room.Put('"');
-        } else {
-            room.Put(",\"");
-        }
-        room.Put(field.key);
-        room.Put("\":");
-    }
-    switch (field.kind) {
-        case LineKind::Period:
-        case LineKind::Stage:
-            // Two hundred pieces a person with the years ahead: each literal whole, and
-            // chosen by a branch, so that its length is known where it is copied.
-            room.Put("{\"value\":");
-            room.PutDecimal(line.value);
-            if (field.chained) {
-                room.Put(",\"chain\":[");
-                PutNumbers(room, line.chain);
-                room.Put(']');
-            }
-            if (field.kind == LineKind::Stage) {
-                room.Put(",\"fromAge\":");
-                room.PutDecimal(line.fromAge);
-                if (line.toAge) {
-                    room.Put(",\"toAge\":");
-                    room.PutDecimal(*line.toAge);
-                } else {
-                    room.Put(",\"toAge\":null");
-                }
-                if (line.current) {
-                    room.Put(",\"current\":true");
-                } else {
-                    room.Put(",\"current\":false");
-                }
-            }
-            if (options_.meanings) {
-                PutNumberMeaning(room, line.meaning);
-            }
-            room.Put('}');
-            return;
-        case LineKind::CoreNumber:
-            room.Put("{\"value\":");
-            room.PutDecimal(line.value);
-            room.Put(",\"chain\":");
-            PutChain(room, line.chain);
-            if (field.number == CoreNumber::LifePath) {
-                const LifePath& path = *reading.profile.lifePath;
-                room.Put(",\"parts\":{\"month\":");
-                PutChain(room, path.month);
-                room.Put(",\"day\":");
-                PutChain(room, path.day);
-                room.Put(",\"year\":");
-                PutChain(room, path.year);
-                room.Put('}');
-            }
-            if (options_.meanings) {
-                PutNumberMeaning(room, line.meaning);
-            }
-            room.Put('}');
-            return;
-        case LineKind::Counts:
-        case LineKind::Values:
-            room.Put('[');
-            PutNumbers(room, line.values);
-            room.Put(']');
-            return;
-    }
-}
-
-// The karmic debts that the core numbers met, each with the number's key.
-void PersonWriter::PutKarmicDebts(OutputBuffer::Room& room, const Reading& reading) const {
-    room.Put(",\"karmicDebt\":[");
-    bool first = true;
-    const LineRange numbers = SectionLines[static_cast<std::size_t>(ReadingSection::Numbers)];
-    for (std::size_t i = numbers.first; i < numbers.last; ++i) {
-        // A line has a karmic debt's meaning exactly when its chain meets one.
-        if (const NumberMeaning* debt = reading.lines[i].debt) {
-            room.Put(first ? "{\"number\":\"" : ",{\"number\":\"");
-            first = false;
-            room.Put(ReadingLines[i].key);
-            room.Put("\",\"value\":");
-            room.PutDecimal(debt->number);
-            if (options_.meanings) {
-                PutNumberMeaning(room, debt);
-            }
-            room.Put('}');
-        }
-    }
-    room.Put(']');
 }
 
 void PersonWriter::WriteLine(std::string_view label, std::string_view value, std::string_view rest,
@@ -313,7 +320,7 @@ void PersonWriter::WriteHuman(std::string_view name, const Reading& reading) {
         WriteLine("Ignored", profile.words.ignored, "");
     }
     for (const ReadingSectionField& section : ReadingSections) {
-        if (!Shows(section.section, reading)) {
+        if (!Shows(options_, section.section, reading)) {
             continue;
         }
         const auto s = static_cast<std::size_t>(section.section);

@@ -43,9 +43,9 @@ inline constexpr std::size_t ValueWidth = 4;
 void PadTo(std::string& text, std::size_t columns);
 
 // Numbers (a chain's, a line's values) between commas, without the brackets, so that they go out
-// with the pieces around them.
+// with the pieces around them. Inline, as the pieces of a person's JSON are (person.cpp).
 template <class Numbers>
-void PutNumbers(OutputBuffer::Room& room, const Numbers& numbers) {
+inline void PutNumbers(OutputBuffer::Room& room, const Numbers& numbers) {
     bool first = true;
     for (const auto n : numbers) {
         if (!first) {
@@ -87,12 +87,6 @@ public:
     void WriteHuman(std::string_view name, const Reading& reading);
 
 private:
-    bool Shows(ReadingSection section, const Reading& reading) const;
-    bool PutSectionHead(OutputBuffer::Room& room, ReadingSection section,
-                        const Reading& reading) const;
-    void PutLineJson(OutputBuffer::Room& room, const ReadingLineField& field,
-                     const ReadingLine& line, const Reading& reading, bool first) const;
-    void PutKarmicDebts(OutputBuffer::Room& room, const Reading& reading) const;
     void WriteLine(std::string_view label, std::string_view value, std::string_view rest,
                    std::size_t labelWidth = LabelWidth);
     void WriteHumanLine(const ReadingLineField& field, const ReadingLine& line);
