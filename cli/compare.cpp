@@ -48,18 +48,12 @@ std::string FieldsMessage(std::size_t count) {
            std::to_string(count) + ".";
 }
 
-ProfileOptions PersonOptions(const ReadingOptions& options) {
-    ProfileOptions person;
-    static_cast<ReadingOptions&>(person) = options;
-    return person;
-}
-
 class CompareWriter {
 public:
     CompareWriter(const CompareOptions& options, LatinSpelling spelling, OutputBuffer& out,
                   std::ostream& err)
         : options_(options),
-          personOptions_(PersonOptions(options)),
+          personOptions_(ProfileOptionsFrom(options)),
           out_(out),
           err_(err),
           person_(personOptions_, std::move(spelling), out) {}
@@ -206,7 +200,7 @@ private:
     }
 
     const CompareOptions& options_;
-    const ProfileOptions personOptions_;
+    const ProfileOptions personOptions_;  // a person of the pair is read as a profile is
     OutputBuffer& out_;
     std::ostream& err_;
     PersonWriter person_;

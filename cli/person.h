@@ -34,6 +34,14 @@ struct ProfileOptions : ReadingOptions {
     std::optional<Date> on;    // the years ahead on this day, for the names with a birth date
 };
 
+// A profile's options with `options` and nothing of a profile's own: what a person is read with
+// where no profile is asked for.
+inline ProfileOptions ProfileOptionsFrom(const ReadingOptions& options) {
+    ProfileOptions profile;
+    static_cast<ReadingOptions&>(profile) = options;
+    return profile;
+}
+
 // The labels of the human form, and the numbers after them, start in these columns.
 inline constexpr std::size_t LabelWidth = 12;
 inline constexpr std::size_t ValueWidth = 4;

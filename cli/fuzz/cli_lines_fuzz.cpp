@@ -159,8 +159,7 @@ std::string RelationOf(std::int64_t first, std::int64_t second) {
 // A person as profile --json writes it, without the line end.
 std::string ProfileJson(const std::string& name, const std::optional<orvane::Date>& born,
                         const orvane::cli::ReadingOptions& reading) {
-    orvane::cli::ProfileOptions options;
-    static_cast<orvane::cli::ReadingOptions&>(options) = reading;
+    orvane::cli::ProfileOptions options = orvane::cli::ProfileOptionsFrom(reading);
     options.born = born;
     orvane::cli::TextInput in("");
     orvane::cli::TextOutput out;

@@ -155,8 +155,7 @@ TEST(Compare, PeopleAreWrittenAsProfileWritesThem) {
         compare.rules.system = variant == 2 ? 1 : 0;
         compare.rules.keepMasters = variant != 2;
         compare.born[1] = Date{1989, 9, 29};  // the second person's, as its date is empty
-        ProfileOptions profile;
-        static_cast<ReadingOptions&>(profile) = compare;
+        const ProfileOptions profile = ProfileOptionsFrom(compare);
 
         const CommandRun pair = RunCompare(first + '\t' + second + '\n', compare);
         const std::vector<std::string> people =
