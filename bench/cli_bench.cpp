@@ -4,7 +4,8 @@
 // /dev/null, and reports the medians of the wall times, their ratio and the command's peak
 // memory, then how the time grows with 10 times the names or a 10 times longer line (or word
 // outside ASCII, which profile spells a piece at a time). Profile over names outside ASCII is
-// also set against profile over as many ASCII names, which never reach ICU. A missed goal is
+// also set against profile over as many ASCII names, which never reach ICU, and compare over
+// pairs of dated names against profile over the same names a line each. A missed goal is
 // reported, not an error: the exit status is non-zero only when a run fails.
 // ORVANE_BENCH_RUNS sets the number of runs of each program.
 #include <fcntl.h>
@@ -54,6 +55,10 @@ constexpr double ForeignNamesPerSecondGoal = 100'000;
 // profile --json --cycles over those names within this many times profile --json over them:
 // the years ahead are a few sums a person.
 constexpr double CyclesGoal = 1.3;
+// compare --json over pairs of dated names within this many times profile --json over the same
+// names a line each: two people read as profile reads them, and a few pairs.
+constexpr int PairCount = 1'000'000;
+constexpr double CompareGoal = 2.5;
 
 // Names in other scripts and with letters beyond ASCII, which profile transliterates.
 const char* const ForeignFirstNames[] = {"Иван",     "Мария", "Алексей", "Αλέξανδρος",
@@ -91,6 +96,7 @@ struct Inputs {
     Input names, fewNames, line, shortLine, dates;
     Input asciiNames, datedNames, foreignNames;  // for profile
     Input fewAsciiNames, foreignWord, longForeignWord;
+    Input datedPairs, pairedPeople;  // for compare: the pairs, and their people a line each
 };
 
 enum class Goal { None, Ratio, RatioAndMemory };
@@ -116,11 +122,14 @@ const Case Cases[] = {
     {{"profile", "--json"}, &Inputs::foreignWord, Goal::None},
     {{"profile", "--json"}, &Inputs::longForeignWord, Goal::None},
     {{"profile", "--json", "--cycles", "--on", "2026-12-17"}, &Inputs::datedNames, Goal::None},
+    {{"profile", "--json"}, &Inputs::pairedPeople, Goal::None},
+    {{"compare", "--json"}, &Inputs::datedPairs, Goal::None},
 };
 // Positions in Cases: profile against name over the same names, the names outside ASCII against
-// as many ASCII names, and profile with the years ahead against profile without them.
+// as many ASCII names, profile with the years ahead against profile without them, and compare
+// against profile over the same people.
 constexpr int NameYardstick = 7, DatedProfile = 8, ForeignProfile = 9, AsciiProfile = 10,
-              CyclesProfile = 13;
+              CyclesProfile = 13, PairedProfile = 14, ComparedPairs = 15;
 
 // Positions in Cases: the same command over a smaller and a 10 times larger input.
 struct Growth {
@@ -166,6 +175,27 @@ std::string RandomName(std::mt19937_64& random) {
     return name;
 }
 
+// A name of ASCII alone, from RandomName's.
+std::string RandomAsciiName(std::mt19937_64& random) {
+    while (true) {
+        std::string name = RandomName(random);
+        if (std::all_of(name.begin(), name.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            return name;
+        }
+    }
+}
+
+// A birth date from 1930 to 2019, "1984-12-14".
+std::string RandomDate(std::mt19937_64& random) {
+    const auto year = static_cast<int>(1930 + random() % 90);
+    const auto month = static_cast<int>(1 + random() % 12);
+    const auto day = static_cast<int>(1 + random() % 28);
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, month, day);
+    return date;
+}
+
 // 1000000 as "1,000,000".
 std::string Count(std::uint64_t n) {
     const std::string digits = std::to_string(n);
@@ -192,7 +222,9 @@ Inputs WriteInputs(const fs::path& dir) {
               {"", dir / "foreign-names", ForeignNameCount},
               {"", dir / "few-ascii-names", ForeignNameCount},
               {"", dir / "foreign-word", 1},
-              {"", dir / "long-foreign-word", 1}};
+              {"", dir / "long-foreign-word", 1},
+              {"", dir / "dated-pairs", PairCount},
+              {"", dir / "paired-people", 2 * PairCount}};
     {
         std::ofstream names(in.names.path), fewNames(in.fewNames.path), line(in.line.path),
             shortLine(in.shortLine.path);
@@ -252,18 +284,27 @@ Inputs WriteInputs(const fs::path& dir) {
                           static_cast<int>(1930 + random() % 90));
             dates << date;
         }
+        std::ofstream pairs(in.datedPairs.path), people(in.pairedPeople.path);
+        for (int i = 0; i < PairCount; ++i) {
+            const std::string first = RandomAsciiName(random) + '\t' + RandomDate(random);
+            const std::string second = RandomAsciiName(random) + '\t' + RandomDate(random);
+            pairs << first << '\t' << second << '\n';
+            people << first << '\n' << second << '\n';
+        }
         if (!names || !fewNames || !line || !shortLine || !dates || !ascii || !dated || !foreign ||
-            !fewAscii || !word || !longWord) {
+            !fewAscii || !word || !longWord || !pairs || !people) {
             throw std::runtime_error("could not write the inputs in " + dir.string());
         }
     }
     for (Input* input : {&in.names, &in.fewNames, &in.line, &in.shortLine, &in.dates,
                          &in.asciiNames, &in.datedNames, &in.foreignNames, &in.fewAsciiNames,
-                         &in.foreignWord, &in.longForeignWord}) {
+                         &in.foreignWord, &in.longForeignWord, &in.datedPairs, &in.pairedPeople}) {
         input->bytes = fs::file_size(input->path);
     }
     in.asciiNames.what = Count(NameCount) + " ASCII names";
     in.datedNames.what = "the same with dates";
+    in.datedPairs.what = Count(PairCount) + " pairs with dates";
+    in.pairedPeople.what = "their " + Count(2 * PairCount) + " people";
     in.foreignNames.what = Count(ForeignNameCount) + " names outside ASCII";
     in.fewAsciiNames.what = Count(ForeignNameCount) + " ASCII names";
     in.names.what = Count(NameCount) + " names";
@@ -448,6 +489,22 @@ int Bench(const fs::path& dir) {
         }
     }
 
+    // A case against profile --json over the same people: within `goal` times its time.
+    const auto AgainstProfile = [&](int command, int yardstick, double goal) {
+        const double ratio = measured[command].cliMs / measured[yardstick].cliMs;
+        const bool met = ratio <= goal;
+        std::printf(
+            "%-52s %9.2f  x profile --json over the same names (%.1f ms against %.1f ms) "
+            "<= %.1f: %s\n",
+            Label(Cases[command], inputs).c_str(), ratio, measured[command].cliMs,
+            measured[yardstick].cliMs, goal, met ? "PASS" : "FAIL");
+        if (!met) {
+            char text[48];
+            std::snprintf(text, sizeof text, ": within %.1f x profile --json", goal);
+            missed.push_back(Label(Cases[command], inputs) + text);
+        }
+    };
+
     std::printf("\nprofile\n");
     {
         const double ratio = measured[DatedProfile].cliMs / measured[NameYardstick].cliMs;
@@ -470,19 +527,11 @@ int Bench(const fs::path& dir) {
         if (!fast) {
             missed.push_back(Label(Cases[ForeignProfile], inputs) + ": names a second");
         }
-        const double cycles = measured[CyclesProfile].cliMs / measured[DatedProfile].cliMs;
-        const bool cheap = cycles <= CyclesGoal;
-        std::printf(
-            "%-52s %9.2f  x profile --json over the same names (%.1f ms against %.1f ms) "
-            "<= %.1f: %s\n",
-            Label(Cases[CyclesProfile], inputs).c_str(), cycles, measured[CyclesProfile].cliMs,
-            measured[DatedProfile].cliMs, CyclesGoal, cheap ? "PASS" : "FAIL");
-        if (!cheap) {
-            char goal[48];
-            std::snprintf(goal, sizeof goal, ": within %.1f x profile --json", CyclesGoal);
-            missed.push_back(Label(Cases[CyclesProfile], inputs) + goal);
-        }
+        AgainstProfile(CyclesProfile, DatedProfile, CyclesGoal);
     }
+
+    std::printf("\ncompare\n");
+    AgainstProfile(ComparedPairs, PairedProfile, CompareGoal);
 
     std::printf("\n");
     for (const std::string& goal : missed) {

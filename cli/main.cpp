@@ -1,6 +1,7 @@
 // orvane-cli: the numerology of names and birthdates on the command line.
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "command_runs.h"
 #include "commands.h"
+#include "compare.h"
 #include "orvane/letter_systems.h"
 #include "orvane/name_rules.h"
 #include "orvane/platform/clock.h"
@@ -26,6 +28,81 @@ std::string JoinWords(const std::vector<std::string>& words) {
     return text;
 }
 
+// The values that --system and --y take: the ids of the letter systems, the first the default,
+// and those of the rules for Y.
+struct Choices {
+    std::vector<std::string> systemIds;
+    std::string systemHelp;  // "chaldean (default) or pythagorean"
+    std::vector<std::string> yIds;
+};
+
+Choices MakeChoices() {
+    Choices choices;
+    for (const orvane::LetterSystem& system : orvane::LetterSystems) {
+        const bool last = &system == &orvane::LetterSystems.back();
+        choices.systemHelp += (choices.systemIds.empty() ? ""
+                               : last                    ? " or "
+                                                         : ", ") +
+                              std::string(system.id) +
+                              (choices.systemIds.empty() ? " (default)" : "");
+        choices.systemIds.emplace_back(system.id);
+    }
+    for (const auto& y : orvane::YRuleNames) {
+        choices.yIds.emplace_back(y.id);
+    }
+    return choices;
+}
+
+// A date option: YYYY-MM-DD, a day of the calendar, or bad usage.
+CLI::Validator DateValidator() {
+    return CLI::Validator(
+        [](const std::string& text) {
+            return orvane::ParseDate(text) ? std::string() : orvane::DateErrorMessage(text);
+        },
+        "YYYY-MM-DD");
+}
+
+// What the options of every command that reads people are given as, before they become the
+// rules that read a name.
+struct ReadingArguments {
+    std::string system;
+    std::string y;
+    bool noMasters = false;
+};
+
+// The options of every command that reads people, the same for each: the letter values, the Y,
+// the master numbers, each word reduced first, the JSON and the meanings. The help of the last
+// two says what they give in that command. Returns --json, which other options may exclude.
+CLI::Option* AddReadingOptions(CLI::App& command, const Choices& choices,
+                               ReadingArguments& arguments, orvane::cli::ReadingOptions& options,
+                               const std::string& jsonHelp, const std::string& meaningsHelp) {
+    arguments = {choices.systemIds.front(), choices.yIds.front(), false};
+    command.add_option("--system", arguments.system, "Letter values: " + choices.systemHelp)
+        ->check(CLI::IsMember(choices.systemIds));
+    command
+        .add_option("--y", arguments.y,
+                    "Y as a vowel or a consonant: auto (default: a vowel when neither "
+                    "neighbour in its word is A, E, I, O or U), vowel or consonant")
+        ->check(CLI::IsMember(choices.yIds));
+    command.add_flag("--no-masters", arguments.noMasters, "Reduce 11, 22 and 33 too");
+    command.add_flag("--reduce-words", options.rules.reduceWords,
+                     "Reduce each word's total before adding the words");
+    CLI::Option* const json = command.add_flag("--json", options.json, jsonHelp);
+    command.add_flag("--meanings", options.meanings, meaningsHelp);
+    return json;
+}
+
+// The rules the options read, once they have been parsed (and so checked).
+void ApplyReadingArguments(const ReadingArguments& arguments,
+                           orvane::cli::ReadingOptions& options) {
+    options.rules.system = *orvane::FindLetterSystem(arguments.system);
+    options.rules.y =
+        std::find_if(orvane::YRuleNames.begin(), orvane::YRuleNames.end(), [&](const auto& y) {
+            return y.id == arguments.y;
+        })->rule;
+    options.rules.keepMasters = !arguments.noMasters;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,8 +113,8 @@ int main(int argc, char** argv) {
     CLI::App app{
         "Orvane's command-line companion: the numerology of names and birthdates, with the same "
         "results as the Orvane window.\n"
-        "Without TEXT, DIGITS or NAME, each line of standard input (LF or CR LF) is one input and "
-        "gets one result.\n"
+        "Without TEXT, DIGITS, NAME or FIRST and SECOND, each line of standard input (LF or CR "
+        "LF) is one input and gets one result.\n"
         "Exit status: 0 when all went well, 1 when an input could not be reduced or reading or "
         "writing failed, 2 on bad usage.",
         std::string(ProgramName)};
@@ -49,19 +126,8 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", ORVANE_VERSION);
     app.require_subcommand(1);
 
-    // The --system values are the ids of the letter systems, the first one the default:
-    // "chaldean (default) or pythagorean".
-    std::vector<std::string> systemIds;
-    std::string systemChoices;
-    for (const orvane::LetterSystem& system : orvane::LetterSystems) {
-        const bool last = &system == &orvane::LetterSystems.back();
-        systemChoices += (systemIds.empty() ? ""
-                          : last            ? " or "
-                                            : ", ") +
-                         std::string(system.id) + (systemIds.empty() ? " (default)" : "");
-        systemIds.emplace_back(system.id);
-    }
-    std::string systemName = systemIds.front();
+    const Choices choices = MakeChoices();
+    std::string systemName = choices.systemIds.front();
     bool nameJson = false;
     bool transliterate = false;
     std::vector<std::string> words;
@@ -69,8 +135,8 @@ int main(int argc, char** argv) {
         "name",
         "The five name results of TEXT. Letters a to z count as A to Z; other characters add "
         "nothing. Several TEXT arguments are joined with single spaces.");
-    name->add_option("--system", systemName, "Letter values: " + systemChoices)
-        ->check(CLI::IsMember(systemIds));
+    name->add_option("--system", systemName, "Letter values: " + choices.systemHelp)
+        ->check(CLI::IsMember(choices.systemIds));
     name->add_flag("--json", nameJson, "One JSON object per name");
     name->add_flag("--transliterate", transliterate,
                    "Transliterate a name outside ASCII to the letters A to Z first, as profile "
@@ -78,13 +144,7 @@ int main(int argc, char** argv) {
     name->add_option("TEXT", words, "The name; read from standard input when absent");
 
     orvane::cli::ProfileOptions profile;
-    std::string profileSystem = systemIds.front();
-    std::vector<std::string> yIds;
-    for (const auto& y : orvane::YRuleNames) {
-        yIds.emplace_back(y.id);
-    }
-    std::string yId = yIds.front();
-    bool noMasters = false;
+    ReadingArguments profileArguments;
     std::string born;
     std::vector<std::string> profileWords;
     CLI::App* const profileCommand = app.add_subcommand(
@@ -94,33 +154,18 @@ int main(int argc, char** argv) {
         "are kept and karmic debt (13, 14, 16, 19) is marked. A name in any script is "
         "transliterated to the letters A to Z first. Without NAME, each line of standard "
         "input is a name, or a name, a tab and its date.");
-    profileCommand->add_option("--system", profileSystem, "Letter values: " + systemChoices)
-        ->check(CLI::IsMember(systemIds));
-    profileCommand
-        ->add_option("--y", yId,
-                     "Y as a vowel or a consonant: auto (default: a vowel when neither "
-                     "neighbour in its word is A, E, I, O or U), vowel or consonant")
-        ->check(CLI::IsMember(yIds));
-    profileCommand->add_flag("--no-masters", noMasters, "Reduce 11, 22 and 33 too");
-    profileCommand->add_flag("--reduce-words", profile.rules.reduceWords,
-                             "Reduce each word's total before adding the words");
+    CLI::Option* const profileJson = AddReadingOptions(
+        *profileCommand, choices, profileArguments, profile, "One JSON object per person",
+        "Add what each number and each karmic debt stands for: a line under the number, or its "
+        "\"meaning\" in the JSON");
     profileCommand
         ->add_option("--born", born, "The birth date, YYYY-MM-DD, for names that come without one")
-        ->check(CLI::Validator(
-            [](const std::string& text) {
-                return orvane::ParseDate(text) ? std::string() : orvane::DateErrorMessage(text);
-            },
-            "YYYY-MM-DD"));
-    CLI::Option* const profileJson =
-        profileCommand->add_flag("--json", profile.json, "One JSON object per person");
+        ->check(DateValidator());
     profileCommand
         ->add_flag("--explain", profile.explain,
                    "Add the table of letters: as typed, as read, their values, vowel or "
                    "consonant")
         ->excludes(profileJson);
-    profileCommand->add_flag("--meanings", profile.meanings,
-                             "Add what each number and each karmic debt stands for: a line "
-                             "under the number, or its \"meaning\" in the JSON");
     profileCommand->add_flag("--chart", profile.chart,
                              "Add the inclusion chart (how many letters carry each value 1 to "
                              "9), the karmic lessons (the values none carries) and the hidden "
@@ -134,14 +179,49 @@ int main(int argc, char** argv) {
     profileCommand
         ->add_option("--on", on,
                      "The day the years ahead are read for, YYYY-MM-DD (default: today)")
-        ->check(CLI::Validator(
-            [](const std::string& text) {
-                return orvane::ParseDate(text) ? std::string() : orvane::DateErrorMessage(text);
-            },
-            "YYYY-MM-DD"))
+        ->check(DateValidator())
         ->needs(cyclesFlag);
     profileCommand->add_option("NAME", profileWords,
                                "The name; read from standard input when absent");
+
+    orvane::cli::CompareOptions compare;
+    ReadingArguments compareArguments;
+    std::array<std::string, 2> compareBorn;
+    std::array<std::string, 2> people;
+    CLI::App* const compareCommand = app.add_subcommand(
+        "compare",
+        "Two people side by side, each read as profile reads a person with the same options: "
+        "for each core number both have (expression, soul urge, personality; with both birth "
+        "dates also life path, birthday and maturity), the two values, their roots (the value "
+        "reduced to one digit: 11 gives 2, 22 gives 4, 33 gives 6) and how the roots meet. The "
+        "roots make three families, 1 5 7, 2 4 8 and 3 6 9: two roots of one family are "
+        "natural, one of 1 5 7 and one of 2 4 8 challenging, any other two neutral; then how "
+        "many pairs meet each way. A value of 0 (a name without vowels) makes no pair. Without "
+        "FIRST and SECOND, each line of standard input is a pair: NAME<TAB>NAME, or "
+        "NAME<TAB>DATE<TAB>NAME<TAB>DATE where a date may be empty; a line of any other form "
+        "is an error.");
+    AddReadingOptions(*compareCommand, choices, compareArguments, compare,
+                      "One JSON object per pair: \"people\", both as profile --json writes a "
+                      "person, \"pairs\" and the counts; a line that cannot be read gives "
+                      "{\"line\":...,\"error\":...}",
+                      "Add what each number stands for, as profile does, and what each pair's "
+                      "relation asks of the two: a line under the pair, or its \"meaning\" in "
+                      "the JSON");
+    compareCommand
+        ->add_option("--born1", compareBorn[0],
+                     "The first person's birth date, YYYY-MM-DD, for pairs that come without it")
+        ->check(DateValidator());
+    compareCommand
+        ->add_option("--born2", compareBorn[1],
+                     "The second person's birth date, YYYY-MM-DD, for pairs that come without it")
+        ->check(DateValidator());
+    CLI::Option* const firstPerson = compareCommand->add_option(
+        "FIRST", people[0],
+        "The first person's whole name, quoted when it has spaces; with SECOND, or neither to "
+        "read pairs from standard input");
+    CLI::Option* const secondPerson =
+        compareCommand->add_option("SECOND", people[1], "The second person's whole name");
+    firstPerson->needs(secondPerson);
 
     bool birthdateJson = false;
     std::string digits;
@@ -178,12 +258,7 @@ int main(int argc, char** argv) {
         return NameOne(JoinWords(words), system, nameJson, io, std::move(spelling));
     }
     if (profileCommand->parsed()) {
-        profile.rules.system = *orvane::FindLetterSystem(profileSystem);  // checked above
-        profile.rules.y =
-            std::find_if(orvane::YRuleNames.begin(), orvane::YRuleNames.end(), [&](const auto& y) {
-                return y.id == yId;
-            })->rule;  // checked above
-        profile.rules.keepMasters = !noMasters;
+        ApplyReadingArguments(profileArguments, profile);
         if (!born.empty()) {
             profile.born = orvane::ParseDate(born);
         }
@@ -196,6 +271,18 @@ int main(int argc, char** argv) {
             return ProfileLines(profile, io);
         }
         return ProfileOne(JoinWords(profileWords), profile, io);
+    }
+    if (compareCommand->parsed()) {
+        ApplyReadingArguments(compareArguments, compare);
+        for (std::size_t side = 0; side < compareBorn.size(); ++side) {
+            if (!compareBorn[side].empty()) {
+                compare.born[side] = orvane::ParseDate(compareBorn[side]);  // checked above
+            }
+        }
+        if (firstPerson->count() == 0) {
+            return CompareLines(compare, io);
+        }
+        return CompareOne(people[0], people[1], compare, io);
     }
     // One subcommand is required, so this is "birthdate".
     if (digitsOption->count() == 0) {

@@ -143,6 +143,14 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// A run that is bad usage: status 2, nothing written, `err` and the pointer to --help.
+void ExpectBadUsage(const std::vector<std::string>& args, const std::string& err) {
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.status, 2) << err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, err + "Run with --help for more information.\n");
+}
+
 TEST(CliName, JsonKeepsEverySpace) {
     const CliRun run = RunCli({"name", "--json", " john", "smith "});
     EXPECT_EQ(run.status, 0);
@@ -294,10 +302,7 @@ TEST(CliProfile, TheDayOfTheYearsAheadIsCheckedAsUsage) {
          "orvane-cli: --on: '10000-01-01' is not a date of the form YYYY-MM-DD.\n"},
     };
     for (const auto& c : cases) {
-        const CliRun run = RunCli(c.args);
-        EXPECT_EQ(run.status, 2) << c.err;
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, c.err + "Run with --help for more information.\n");
+        ExpectBadUsage(c.args, c.err);
     }
 }
 
@@ -335,6 +340,85 @@ TEST(CliProfile, CyclesAreReadForTodayUnlessADayIsGiven) {
         return;
     }
     ADD_FAILURE() << "the day changed during both attempts";
+}
+
+TEST(CliCompare, TwoNamesAsArgumentsWithTheirDates) {
+    const CliRun run = RunCli(
+        {"compare", "--born1", "1984-12-14", "--born2", "2000-01-01", "John Smith", "Ann Lee"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 26u);
+    EXPECT_EQ(lines[0], "Name        John Smith");
+    EXPECT_EQ(lines[9], "Name        Ann Lee");
+    EXPECT_EQ(lines[18], "Compared    John Smith and Ann Lee");
+    EXPECT_EQ(lines[24], "Maturity    11  1   challenging (roots 2 and 1)");
+    EXPECT_EQ(lines[25], "Natural 2, neutral 3, challenging 1");
+}
+
+TEST(CliCompare, TheOptionsReadBothPeople) {
+    // Pythagorean, each word reduced first, masters reduced: JOHN J1 O6 H8 N5 = 20 -> 2, SMITH
+    // S1 M4 I9 T2 H8 = 24 -> 6: 8; ANN A1 N5 N5 = 11 -> 2, LEE L3 E5 E5 = 13 -> 4: 6. Vowels
+    // 6 + 9 = 15 -> 6 and 1 + (10 -> 1) = 2; consonants (14 -> 5) + (15 -> 6) = 11 -> 2 and
+    // (10 -> 1) + 3 = 4.
+    const CliRun run =
+        RunCli({"compare", "--json", "--system", "pythagorean", "--reduce-words", "--no-masters",
+                "--y", "consonant", "--meanings", "John Smith", "Ann Lee"});
+    EXPECT_EQ(run.status, 0);
+    auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["people"][0]["system"], "pythagorean");
+    EXPECT_TRUE(json["people"][1]["expression"].contains("meaning"));
+    for (auto& pair : json["pairs"]) {
+        EXPECT_TRUE(pair.contains("meaning"));
+        pair.erase("meaning");
+    }
+    EXPECT_EQ(json["pairs"],
+              nlohmann::json::parse(R"([{"number":"expression","values":[8,6],"roots":[8,6],)"
+                                    R"("relation":"neutral"},)"
+                                    R"({"number":"soulUrge","values":[6,2],"roots":[6,2],)"
+                                    R"("relation":"neutral"},)"
+                                    R"({"number":"personality","values":[2,4],"roots":[2,4],)"
+                                    R"("relation":"natural"}])"));
+    EXPECT_EQ(json["natural"], 1);
+    EXPECT_EQ(json["neutral"], 2);
+    EXPECT_EQ(json["challenging"], 0);
+}
+
+TEST(CliCompare, PairsFromStandardInputTakeTheOptionsDates) {
+    const CliRun run = RunCli({"compare", "--json", "--born2", "2000-01-01"},
+                              "John Smith\t1984-12-14\tAnn Lee\t\r\nJohn Smith\tAnn Lee\n");
+    EXPECT_EQ(run.status, 0);
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(nlohmann::json::parse(lines[0])["pairs"].size(), 6u);
+    EXPECT_EQ(nlohmann::json::parse(lines[1])["pairs"].size(), 3u);  // John without a date
+}
+
+TEST(CliCompare, BadUsageExitsWithTwoAndAnEmptyNameWithOne) {
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"compare", "John Smith"}, "orvane-cli: FIRST requires SECOND\n"},
+        {{"compare", "John", "Ann", "Lee"},
+         "orvane-cli: The following argument was not expected: Lee\n"},
+        {{"compare", "--born1", "1984-02-30", "John", "Ann"},
+         "orvane-cli: --born1: '1984-02-30' is not a date of the form YYYY-MM-DD.\n"},
+        {{"compare", "--born2", "2000-1-1", "John", "Ann"},
+         "orvane-cli: --born2: '2000-1-1' is not a date of the form YYYY-MM-DD.\n"},
+        {{"compare", "--explain", "John", "Ann"},
+         "orvane-cli: The following argument was not expected: --explain\n"},
+    };
+    for (const auto& c : cases) {
+        ExpectBadUsage(c.args, c.err);
+    }
+    const CliRun empty = RunCli({"compare", "--json", "John", " "});
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_EQ(empty.out, R"({"line":"John\t ","error":"Second person: The name is empty."})"
+                         "\n");
+    EXPECT_EQ(empty.err, "orvane-cli: John\t : Second person: The name is empty.\n");
+    EXPECT_NE(RunCli({"compare", "--help"}).out.find("NAME<TAB>DATE<TAB>NAME<TAB>DATE"),
+              std::string::npos);
 }
 
 TEST(CliBirthdate, ReducesArgumentAndLines) {
@@ -414,6 +498,15 @@ TEST(CliStreaming, BinaryInput) {
     const CliRun birthdates = RunCli({"birthdate", "--json"}, input);
     EXPECT_EQ(birthdates.status, 1);
     EXPECT_EQ(static_cast<long>(Lines(birthdates.out).size()), lineCount);
+    // Most of these lines are no pair, some are pairs of odd names: one JSON line each.
+    const CliRun pairs = RunCli({"compare", "--json"}, input);
+    EXPECT_EQ(pairs.status, 1);
+    const auto pairLines = Lines(pairs.out);
+    ASSERT_EQ(static_cast<long>(pairLines.size()), lineCount);
+    for (const auto& line : pairLines) {
+        const auto json = nlohmann::json::parse(line, nullptr, false);
+        EXPECT_TRUE(json.contains("people") != json.contains("error")) << line;
+    }
     EXPECT_EQ(RunCli({"birthdate"}, "").status, 0);
 }
 

@@ -11,25 +11,16 @@
 #include <string>
 #include <utility>
 
+#include "command_run.h"
 #include "commands.h"
 #include "orvane/meanings.h"
 
 namespace orvane::cli {
 namespace {
 
-struct ProfileRun {
-    int status;
-    std::string out, err;
-};
-
-ProfileRun Profile(const std::string& input, const ProfileOptions& options,
-                   LatinSpelling spelling = LatinSpelling()) {
-    TextInput in(input);
-    TextOutput out;
-    std::ostringstream err;
-    const int status = ProfileLines(options, {in, out, err}, std::move(spelling));
-    return {status, out.text, err.str()};
-}
+using testing::CommandRun;
+using testing::IcuWithoutData;
+using testing::RunProfile;
 
 ProfileOptions Options(bool json) {
     ProfileOptions options;
@@ -41,7 +32,7 @@ TEST(Profile, JsonHasEveryNumberWithItsChainAndTheKarmicDebts) {
     // JOHN 1+7+5+5 = 18, SMITH 3+4+1+4+5 = 17: expression 35 -> 8, soul urge O7 I1 = 8,
     // personality 27 -> 9. 1984-12-14: 12 -> 3, 14 -> 5, 1984 -> 22, 30 -> 3; birthday 14 -> 5
     // (karmic debt); maturity 8 + 3 = 11, a master number.
-    const ProfileRun run = Profile("John Smith\t1984-12-14\n", Options(true));
+    const CommandRun run = RunProfile("John Smith\t1984-12-14\n", Options(true));
     EXPECT_EQ(run.status, ExitOk);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out,
@@ -58,7 +49,7 @@ TEST(Profile, JsonHasEveryNumberWithItsChainAndTheKarmicDebts) {
 TEST(Profile, BatchLinesTakeTheirOwnDateTheDefaultOrNoneAndReportBadDates) {
     ProfileOptions options = Options(true);
     options.born = Date{2000, 7, 7};  // 7, 7, 2000 -> 2: life path 16 -> 7, karmic debt
-    const ProfileRun run = Profile(
+    const CommandRun run = RunProfile(
         "Zo\u00eb Dvo\u0159\u00e1k\n"  // the default date; transliterated: ZOE DVORAK
         "O'Neil-Smith\t1984-02-30\n"   // no such date
         "Ann\t\n"                      // a tab and no date
@@ -104,7 +95,7 @@ TEST(Profile, BatchLinesTakeTheirOwnDateTheDefaultOrNoneAndReportBadDates) {
 }
 
 TEST(Profile, WithoutADateTheDateNumbersAreAbsent) {
-    const ProfileRun run = Profile("\xff Ann \n", Options(true));
+    const CommandRun run = RunProfile("\xff Ann \n", Options(true));
     const auto json = nlohmann::json::parse(run.out);
     EXPECT_FALSE(json.contains("lifePath"));
     EXPECT_FALSE(json.contains("birthday"));
@@ -116,7 +107,7 @@ TEST(Profile, WithoutADateTheDateNumbersAreAbsent) {
 TEST(Profile, HumanFormShowsEachNumberWithItsWorking) {
     ProfileOptions options = Options(false);
     options.born = Date{1984, 12, 14};
-    EXPECT_EQ(Profile("John Smith\n", options).out,
+    EXPECT_EQ(RunProfile("John Smith\n", options).out,
               "Name        John Smith\n"
               "Letters     JOHN SMITH\n"
               "Expression  8   35 \u2192 8\n"
@@ -130,7 +121,7 @@ TEST(Profile, HumanFormShowsEachNumberWithItsWorking) {
     // (13) are the words', not the numbers': a number's chain starts with the sum of its words.
     options.born.reset();
     options.rules.reduceWords = true;
-    EXPECT_EQ(Profile("John Smith\nO'Neil\n", options).out,
+    EXPECT_EQ(RunProfile("John Smith\nO'Neil\n", options).out,
               "Name        John Smith\n"
               "Letters     JOHN SMITH\n"
               "Expression  8   JOHN 18 \u2192 9, SMITH 17 \u2192 8; 9 + 8 = 17 \u2192 8\n"
@@ -154,7 +145,7 @@ TEST(Profile, ExplainShowsEachWordSpeltThenEachLetterUnderItsWord) {
     // I1 A1, A1, A1 make 4; consonants 4 + 20 + 8 = 32. An ASCII name never reaches ICU: SY S3
     // Y1 (a vowel, with no vowel beside it in its word) and ANN A1 N5 N5 make 15; vowels 2;
     // consonants 13, a karmic debt.
-    EXPECT_EQ(Profile("\u0418\u043b\u044c\u044f \u5f20\u4e09-42\nSy-Ann\n", options).out,
+    EXPECT_EQ(RunProfile("\u0418\u043b\u044c\u044f \u5f20\u4e09-42\nSy-Ann\n", options).out,
               "Name        \u0418\u043b\u044c\u044f \u5f20\u4e09-42\n"
               "Letters     ILYA ZHANG SAN\n"
               "Ignored     '-42\n"
@@ -214,7 +205,7 @@ TEST(Profile, MeaningsFollowEachNumberInTheWorkingsColumn) {
         return "                " + std::string(meaning->title) + ": " +
                std::string(meaning->text) + "\n";
     };
-    EXPECT_EQ(Profile("Lynn Fry\n", LynnFryOptions(false)).out,
+    EXPECT_EQ(RunProfile("Lynn Fry\n", LynnFryOptions(false)).out,
               "Name        Lynn Fry\n"
               "Letters     LYNN FRY\n"
               "Expression  7   25 \u2192 7\n" +
@@ -231,10 +222,10 @@ TEST(Profile, MeaningsFollowEachNumberInTheWorkingsColumn) {
 
 TEST(Profile, JsonMeaningsAreMembersAddedAfterTheOthers) {
     const std::string lines = "Lynn Fry\n";
-    const auto with = nlohmann::ordered_json::parse(Profile(lines, LynnFryOptions(true)).out);
+    const auto with = nlohmann::ordered_json::parse(RunProfile(lines, LynnFryOptions(true)).out);
     ProfileOptions options = LynnFryOptions(true);
     options.meanings = false;
-    const auto without = nlohmann::ordered_json::parse(Profile(lines, options).out);
+    const auto without = nlohmann::ordered_json::parse(RunProfile(lines, options).out);
 
     // One literal, so that a change to the table is seen and meant.
     EXPECT_EQ(with["birthday"]["meaning"],
@@ -269,7 +260,7 @@ TEST(Profile, JsonMeaningsStayWholeAcrossTheOutputBuffersEdge) {
     for (int i = 0; i < 200; ++i) {
         lines += "Lynn Fry\n";
     }
-    const ProfileRun run = Profile(lines, LynnFryOptions(true));
+    const CommandRun run = RunProfile(lines, LynnFryOptions(true));
     EXPECT_EQ(run.status, ExitOk);
     std::istringstream answers(run.out);
     std::string first, answer;
@@ -289,7 +280,7 @@ TEST(Profile, JsonMeaningsStayWholeAcrossTheOutputBuffersEdge) {
 TEST(Profile, ChartShowsTheCountsTheLessonsAndThePassion) {
     ProfileOptions options = Options(false);
     options.chart = true;
-    EXPECT_EQ(Profile("Sydney Carter\n", options).out,
+    EXPECT_EQ(RunProfile("Sydney Carter\n", options).out,
               "Name        Sydney Carter\n"
               "Letters     SYDNEY CARTER\n"
               "Expression  9   36 \u2192 9\n"
@@ -299,7 +290,7 @@ TEST(Profile, ChartShowsTheCountsTheLessonsAndThePassion) {
               "Karmic lessons   6, 7, 8 and 9\n"
               "Hidden passion   1 and 5\n");
     options.json = true;
-    EXPECT_EQ(Profile("Sydney Carter\n", options).out,
+    EXPECT_EQ(RunProfile("Sydney Carter\n", options).out,
               R"({"name":"Sydney Carter","letters":"SYDNEY CARTER","ignored":"",)"
               R"("system":"chaldean","expression":{"value":9,"chain":[36,9]},)"
               R"("soulUrge":{"value":3,"chain":[12,3]},"personality":{"value":6,"chain":[24,6]},)"
@@ -324,7 +315,7 @@ ProfileOptions JohnSmithCycles(bool json) {
 }
 
 TEST(Profile, CyclesJsonFollowsEverythingElse) {
-    const ProfileRun run = Profile("John Smith\n", JohnSmithCycles(true));
+    const CommandRun run = RunProfile("John Smith\n", JohnSmithCycles(true));
     EXPECT_EQ(run.status, ExitOk);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(
@@ -356,7 +347,7 @@ TEST(Profile, CyclesJsonFollowsEverythingElse) {
 
 TEST(Profile, CyclesHumanFormFollowsTheNumbersInAColumnOfTheirOwn) {
     // The stages' years are 1984 plus their ages.
-    EXPECT_EQ(Profile("John Smith\n", JohnSmithCycles(false)).out,
+    EXPECT_EQ(RunProfile("John Smith\n", JohnSmithCycles(false)).out,
               "Name        John Smith\n"
               "Letters     JOHN SMITH\n"
               "Expression  8   35 \u2192 8\n"
@@ -393,8 +384,8 @@ TEST(Profile, CyclesWithoutABirthDateChangeNothing) {
         SCOPED_TRACE(json ? "json" : "human");
         ProfileOptions with = Options(json);
         with.on = Date{2026, 12, 17};
-        const ProfileRun withCycles = Profile(lines, with);
-        const ProfileRun without = Profile(lines, Options(json));
+        const CommandRun withCycles = RunProfile(lines, with);
+        const CommandRun without = RunProfile(lines, Options(json));
         EXPECT_EQ(withCycles.out, without.out);
         EXPECT_EQ(withCycles.err, without.err);
         EXPECT_EQ(withCycles.status, without.status);
@@ -425,7 +416,7 @@ TEST(Profile, CyclesBeforeTheBirthDateHaveNoAgeAndNoStageNow) {
         SCOPED_TRACE(c.label);
         ProfileOptions options = JohnSmithCycles(true);
         options.on = c.on;
-        const auto json = nlohmann::json::parse(Profile("John Smith\n", options).out);
+        const auto json = nlohmann::json::parse(RunProfile("John Smith\n", options).out);
         const nlohmann::json& cycles = json["cycles"];
         EXPECT_EQ(cycles["age"], c.age);
         for (const char* kind : {"pinnacles", "challenges", "periodCycles"}) {
@@ -438,7 +429,7 @@ TEST(Profile, CyclesBeforeTheBirthDateHaveNoAgeAndNoStageNow) {
         EXPECT_EQ(cycles["periodCycles"][2]["fromAge"], 61);
 
         options.json = false;
-        const std::string human = Profile("John Smith\n", options).out;
+        const std::string human = RunProfile("John Smith\n", options).out;
         EXPECT_NE(human.find(c.humanHead), std::string::npos) << human;
         const std::size_t now = human.find("(now)");
         EXPECT_EQ(now == std::string::npos, !c.firstStagesNow) << human;
@@ -447,9 +438,9 @@ TEST(Profile, CyclesBeforeTheBirthDateHaveNoAgeAndNoStageNow) {
 
 TEST(Profile, CyclesMeaningsAreMembersAddedAfterTheOthers) {
     ProfileOptions options = JohnSmithCycles(true);
-    const auto without = nlohmann::ordered_json::parse(Profile("John Smith\n", options).out);
+    const auto without = nlohmann::ordered_json::parse(RunProfile("John Smith\n", options).out);
     options.meanings = true;
-    const auto with = nlohmann::ordered_json::parse(Profile("John Smith\n", options).out);
+    const auto with = nlohmann::ordered_json::parse(RunProfile("John Smith\n", options).out);
     const auto& cycles = with["cycles"];
 
     // Which table each kind of number reads its meaning from.
@@ -485,17 +476,12 @@ TEST(Profile, CyclesMeaningsAreMembersAddedAfterTheOthers) {
 
     // In the human form, under the number, in the column of the working.
     options.json = false;
-    EXPECT_NE(Profile("John Smith\n", options)
+    EXPECT_NE(RunProfile("John Smith\n", options)
                   .out.find("Main challenge      1   1; ages 43\u201351, 2027\u20132035\n"
                             "                        " +
                             std::string(ChallengeMeaning(1)->title) + ": " +
                             std::string(ChallengeMeaning(1)->text) + "\n"),
               std::string::npos);
-}
-
-// ICU without its data, as a program linked with ICU's code alone would find it.
-Result<Transliterator, std::string> IcuWithoutData() {
-    return std::string("ICU cannot make the transliterator to ASCII: U_MISSING_RESOURCE_ERROR");
 }
 
 // When no name outside ASCII can be spelt, each is an error in the one form, every JSON line
@@ -508,7 +494,7 @@ TEST(Spelling, WithoutTheTransliteratorEachNameOutsideAsciiIsAnError) {
                                     "orvane-cli: \u0418\u0432\u0430\u043d: " +
                                     why + "\n";
 
-    const ProfileRun profile = Profile(input, Options(true), LatinSpelling(&IcuWithoutData));
+    const CommandRun profile = RunProfile(input, Options(true), LatinSpelling(&IcuWithoutData));
     EXPECT_EQ(profile.status, ExitFailed);
     EXPECT_EQ(profile.err, expectedErr);
     std::istringstream profileLines(profile.out);
