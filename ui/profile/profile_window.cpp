@@ -24,6 +24,7 @@
 #include "orvane/letter_systems.h"
 #include "orvane/meanings.h"
 #include "profile/calendar_popup.h"
+#include "profile/date_field.h"
 #include "profile/placement.h"
 #include "profile/profile_report.h"
 #include "profile/row_label.h"
@@ -43,12 +44,6 @@ namespace {
 // number, so no number has both marks.
 const QString WidestMarks = QStringLiteral("karmic debt 19");
 
-// What stands in a number's place when it cannot be worked out; its note says why.
-const QString NoValue = QStringLiteral("\u2014");
-
-// The characters of a text that is no date that its note quotes; the field takes a few more.
-constexpr qsizetype DateQuotedLimit = 40;
-
 // Every meaning a number's value can have.
 const QStringList& AllMeanings() {
     static const QStringList meanings = [] {
@@ -64,48 +59,6 @@ const QStringList& AllMeanings() {
 // "Karmic lessons: 2 and 9": one of the lines read from the inclusion chart.
 QString ChartLineText(const Reading& reading, std::string_view key) {
     return FromEngine(ValuesText(ReadingLines[LineIndex(key)], reading.Line(key)));
-}
-
-QDate ToQDate(const Date& date) {
-    return QDate(date.year, date.month, date.day);
-}
-
-// "1984-12-14".
-QString ToDateText(const QDate& date) {
-    return FromEngine(DateText(Date{date.year(), date.month(), date.day()}));
-}
-
-// The date a date field holds, when its text is one.
-std::optional<Date> DateIn(const QLineEdit* field) {
-    return ParseDate(ForEngine(field->text().trimmed()));
-}
-
-// Room for a whole date in a date field, in any font and at any scale.
-int DateFieldWidth(const QLineEdit* field) {
-    return field->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) +
-           field->fontMetrics().averageCharWidth() * 3;
-}
-
-// Why a date field's text is no date, quoting no more of it than a line holds.
-QString NotADateText(const QString& text) {
-    const QString quoted =
-        text.size() <= DateQuotedLimit ? text : text.left(DateQuotedLimit) + u'\u2026';
-    return FromEngine(DateErrorMessage(ForEngine(quoted)));
-}
-
-// The calendar that pops up under a date field, named `name` for screen readers and `object`
-// (with "Popup") for tests; a day picked goes into the field, which takes the focus back.
-CalendarPopup* DateCalendar(QWidget* owner, QLineEdit* field, const QString& name,
-                            const QString& object) {
-    auto* popup = new CalendarPopup(owner, name, [field](const QDate& date) {
-        field->setText(ToDateText(date));
-        field->setFocus(Qt::PopupFocusReason);
-    });
-    popup->setObjectName(object + QStringLiteral("Popup"));
-    popup->Calendar()->setObjectName(object);
-    // The whole range of the date field; QDateEdit would stop at the year 100.
-    popup->Calendar()->setDateRange(ToQDate(FirstDate), ToQDate(LastDate));
-    return popup;
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 
 namespace orvane::ui {
 
+// What stands in a number's place when it cannot be worked out; a note says why.
+inline const QString NoValue = QStringLiteral("\u2014");
+
 // A label of a row (a QLabel or a WrappedLabel), plain text at the top left, in the window's own
 // font made bold when `bold`.
 template <class Label>
