@@ -28,7 +28,7 @@ enum PairColumn {
 };
 
 // The characters of a name that its column shows before it ends in "…".
-constexpr int NameCharacters = 12;
+constexpr int NameCharacters = 14;
 
 QStringList RelationTexts() {
     QStringList texts;

@@ -260,7 +260,9 @@ void ProfileWindow::MakeSecondPerson() {
     connect(ui->RemoveSecondButton, &QPushButton::clicked, this, &ProfileWindow::RemoveSecond);
     QFont bold = ui->PairCaption->font();
     bold.setBold(true);
+    // The comparison's heading, and under it the first person's name over their own reading.
     ui->PairCaption->setFont(bold);
+    ui->OwnCaption->setFont(bold);
     pairRows_ = std::make_unique<PairRows>(ui->PairBody, ui->PairGrid,
                                            ui->NumbersGrid->columnMinimumWidth(0));
     ShowSecondFields();
@@ -405,10 +407,14 @@ void ProfileWindow::ShowPair() {
     ui->SecondIgnoredLabel->SetText(FromEngine(second.ignored));
     ui->PairSection->setVisible(second_);
     ui->PairNote->setVisible(second_ && !named);
-    ui->PairCaption->setVisible(named);
-    ui->PairBody->setVisible(named);
+    for (QWidget* shown :
+         {static_cast<QWidget*>(ui->PairCaption), static_cast<QWidget*>(ui->PairBody),
+          static_cast<QWidget*>(ui->OwnCaption)}) {
+        shown->setVisible(named);
+    }
     if (Compared()) {
         ui->PairCaption->SetText(FromEngine(PairHeading(pair_)));
+        ui->OwnCaption->SetText(FromEngine(reading_.name));
         pairRows_->Show(pair_);
     }
 }

@@ -1336,6 +1336,7 @@ private slots:
         QCOMPARE(P<QLabel>("PairCaption")->text(),
                  JohnSmith + QStringLiteral(" and ") + other + QStringLiteral(" side by side"));
         QCOMPARE(P<QLabel>("FirstNameHeading")->text(), JohnSmith);
+        QCOMPARE(P<QLabel>("OwnCaption")->text(), JohnSmith);  // over the first one's own reading
         QCOMPARE(P<QLabel>("SecondNameHeading")->text(), other);
         QCOMPARE(PairColumn("FirstValue"), first);
         QCOMPARE(PairColumn("SecondValue"), second);
