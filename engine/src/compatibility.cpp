@@ -58,13 +58,26 @@ std::string CountsText(const Comparison& comparison) {
     return text;
 }
 
-std::string ComparisonText(const PairReading& pair) {
-    const Reading& first = pair.people[0];
-    const Reading& second = pair.people[1];
-    if (!first.hasName || !second.hasName) {
+std::string PairNames(const PairReading& pair) {
+    return pair.people[0].name + " and " + pair.people[1].name;
+}
+
+std::string PairHeading(const PairReading& pair) {
+    return PairNames(pair) + " side by side";
+}
+
+std::string RootsText(const NumberPair& number) {
+    if (!number.paired || number.roots == number.values) {
         return {};
     }
-    std::string text = first.name + " and " + second.name + " side by side:\n";
+    return "roots " + std::to_string(number.roots[0]) + " and " + std::to_string(number.roots[1]);
+}
+
+std::string ComparisonText(const PairReading& pair) {
+    if (!pair.people[0].hasName || !pair.people[1].hasName) {
+        return {};
+    }
+    std::string text = PairHeading(pair) + ":\n";
     for (const NumberPair& number : pair.comparison.numbers) {
         text += "\n";
         text += ReadingLines[number.line].caption;
@@ -77,9 +90,8 @@ std::string ComparisonText(const PairReading& pair) {
         }
         const RelationField& relation = RelationFieldOf(number.relation);
         text += std::to_string(number.values[0]) + " and " + std::to_string(number.values[1]);
-        if (number.roots[0] != number.values[0] || number.roots[1] != number.values[1]) {
-            text += " (roots " + std::to_string(number.roots[0]) + " and " +
-                    std::to_string(number.roots[1]) + ")";
+        if (const std::string roots = RootsText(number); !roots.empty()) {
+            text += " (" + roots + ")";
         }
         text += ", ";
         text += relation.key;

@@ -203,6 +203,20 @@ TEST(ComparisonText, TheTwoSideBySideAndBothReadingsForCopy) {
     EXPECT_EQ(PairText(alone), ReadingText(alone.people[0]));
 }
 
+TEST(ComparisonText, TheHeadingNamesBothAndRootsShowWhereTheyAreNotTheValues) {
+    const PairReading pair = ReadPair("John Smith", JohnBorn, "Ann Lee", AnnBorn);
+    EXPECT_EQ(PairNames(pair), "John Smith and Ann Lee");
+    EXPECT_EQ(PairHeading(pair), "John Smith and Ann Lee side by side");
+    // Ann's soul urge 11 and John's maturity 11; the rest are single digits.
+    const std::array<std::string_view, 6> roots{"", "roots 8 and 2", "", "", "", "roots 2 and 1"};
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        EXPECT_EQ(RootsText(pair.comparison.numbers[i]), roots[i]) << i;
+    }
+    // Without Ann's date John's maturity 11 has nothing to meet: no roots either.
+    const PairReading undated = ReadPair("John Smith", JohnBorn, "Ann Lee", std::nullopt);
+    EXPECT_EQ(RootsText(undated.comparison.numbers[5]), "");
+}
+
 TEST(ComparisonText, RootsShownWhereAValueIsAMasterNumber) {
     const PairReading pair = ReadPair("John Smith", JohnBorn, "Ann Lee", AnnBorn);
     const std::string text = ComparisonText(pair);

@@ -14,36 +14,24 @@
 #include "main/command_keys.h"
 #include "main/commands.h"
 #include "main/focus_watcher.h"
-#include "main/key_filter.h"
 #include "main/letter_table_model.h"
-#include "main/name_field.h"
 #include "main/page_control_style.h"
 #include "orvane/birthdate.h"
-#include "orvane/capitals.h"
 #include "orvane/letter_table.h"
 #include "shared/engine_text.h"
 #include "shared/fixed_colours.h"
 #include "shared/fixed_frame.h"
 #include "shared/fonts.h"
+#include "shared/key_filter.h"
+#include "shared/name_field.h"
 #include "shared/products.h"
 #include "shared/save_file.h"
 #include "ui_main_window.h"
 
-// The characters that the name field and the birthdate field take from the keyboard, over the
-// 256 single-byte codes.
+// The characters that the birthdate field takes from the keyboard, over the 256 single-byte
+// codes. (The name field's are every name field's: UseNameFieldRules.)
 namespace Main {
 using CharSet = std::array<bool, 256>;
-
-// The letters of the alphabet and the characters whose capital they are: "A" to "Z" and "a" to
-// "z".
-constexpr CharSet LetterChars = [] {
-    CharSet set{};
-    for (std::size_t c = 0; c < set.size(); ++c) {
-        set[c] = orvane::Alphabet.find(orvane::AsciiCapital(static_cast<char>(c))) !=
-                 std::string_view::npos;
-    }
-    return set;
-}();
 
 constexpr CharSet DigitChars = [] {
     CharSet set{};
@@ -140,8 +128,7 @@ TfMain::TfMain(Surroundings surroundings, QWidget* parent)
     }
 
     // The name page.
-    ui->EditName->setValidator(new CapitalsValidator(ui->EditName));
-    new KeyPressFilter(ui->EditName, [this](const QString&, QChar& key) { EditNameKeyPress(key); });
+    UseNameFieldRules(ui->EditName);
     ui->EditName->installEventFilter(
         new FocusWatcher([this] { EditEnter(); }, [this] { EditExit(); }, this));
     connect(ui->EditName, &QLineEdit::textChanged, this, &TfMain::EditNameChange);
@@ -236,15 +223,6 @@ void TfMain::CalculateFirstLevelNumbersForName() {
     }
     if (error) {
         ReportError(FromEngine(error->Message()));
-    }
-}
-
-void TfMain::EditNameKeyPress(QChar& key) {
-    if (key == Backspace) {
-        return;
-    }
-    if (!Main::Contains(Main::LetterChars, key) && key != u' ') {
-        key = QChar(0);
     }
 }
 

@@ -60,7 +60,6 @@ private:
     // The name page.
     void RGSystemClick();
     void EditNameChange();
-    void EditNameKeyPress(QChar& key);
     void EditEnter();
     void EditExit();
     void CalculateFirstLevelNumbersForName();

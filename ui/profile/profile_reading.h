@@ -33,6 +33,9 @@ inline constexpr std::size_t WorkingShownLimit = 600;
 // What the window asks for while the name field holds no name.
 inline const QString NoNameText = QStringLiteral("Type a name in the main window's name field.");
 
+// What takes a relation's meaning's place where one of two people lacks a core number.
+inline const QString NoPairText = QStringLiteral("No pair");
+
 // The engine counts the letters A to Z; a character outside ASCII it counts as nothing and
 // lists among the ignored, whole.
 Reading MakeReading(const ReadingRequest& request);

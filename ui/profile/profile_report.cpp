@@ -1,7 +1,6 @@
 #include "profile/profile_report.h"
 
 #include <QBuffer>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -9,7 +8,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QStringList>
-#include <QTextCharFormat>
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
@@ -19,8 +17,9 @@
 #include <utility>
 #include <vector>
 
-#include "orvane/version.h"
 #include "profile/inclusion_chart.h"
+#include "profile/pair_report.h"
+#include "profile/report_page.h"
 #include "profile/stage_chart.h"
 #include "shared/engine_text.h"
 
@@ -40,114 +39,13 @@ constexpr std::array LetterTerritories{
 constexpr qreal MarginMm = 15;
 constexpr int PdfResolution = 300;
 
-// A reading too long for the page at the full type sizes is set smaller, in these steps, down
-// to the smallest; there, what still does not fit is cut.
-constexpr qreal ScaleStep = 0.05;
-constexpr qreal SmallestScale = 0.7;
-
-// More characters than any one paragraph of the page can show: a longer text (a name's word of
-// a million letters in the working) is cut before it is laid out.
-constexpr qsizetype LongestText = 2000;
-
-const QColor Ink(Qt::black);
-const QColor Grey(80, 80, 80);
-const QColor LightGrey(160, 160, 160);
-
-const QString Heading = QStringLiteral("Numerology profile");
-
 // The document's title, as PDF readers and print queues show it.
-QString ReportTitle(const Reading& reading) {
-    return reading.hasName ? Heading + QStringLiteral(" of ") + FromEngine(reading.name) : Heading;
-}
-
-QString ProgramText() {
-    return QStringLiteral("Orvane " ORVANE_VERSION);
-}
-
-// One line of text: no line breaks, no more than LongestText characters.
-QString Bounded(QString text) {
-    if (text.size() > LongestText) {
-        text.truncate(text.at(LongestText - 1).isHighSurrogate() ? LongestText - 1 : LongestText);
-        text += u'\u2026';
+QString ReportTitle(const Reading& reading, const PairReading* pair) {
+    if (!reading.hasName) {
+        return ReportHeading;
     }
-    for (QChar& c : text) {
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator) {
-            c = u' ';
-        }
-    }
-    return text;
-}
-
-// How much of a paragraph may be shown.
-struct Fit {
-    int lines = std::numeric_limits<int>::max();
-    qreal height = std::numeric_limits<qreal>::infinity();
-};
-
-// A paragraph set in lines no wider than its width, as many as `fit` allows: the lines that do
-// not fit are left out, and the last line shown ends in "…".
-class Paragraph {
-public:
-    Paragraph(const QString& text, const QFont& font, const QColor& colour,
-              const QPaintDevice* device, qreal width, Fit fit = {},
-              const QList<QTextLayout::FormatRange>& formats = {})
-        : layout_(std::make_unique<QTextLayout>(Bounded(text), font, device)),
-          font_(font),
-          colour_(colour) {
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout_->setTextOption(option);
-        layout_->setFormats(formats);
-        layout_->beginLayout();
-        for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
-            line.setLineWidth(width);
-            line.setPosition(QPointF(0, height_));
-            if (lines_ == fit.lines || height_ + line.height() > fit.height) {
-                break;
-            }
-            height_ += line.height();
-            ++lines_;
-        }
-        layout_->endLayout();
-        if (lines_ < layout_->lineCount() && lines_ > 0) {
-            // The last line kept ends in "…" and the rest of the text goes.
-            const QTextLine last = layout_->lineAt(--lines_);
-            tail_ = QFontMetricsF(font_, device)
-                        .elidedText(layout_->text().mid(last.textStart()), Qt::ElideRight, width);
-            tailTop_ = last.y();
-        }
-    }
-
-    qreal Height() const { return height_; }
-
-    void Draw(QPainter& painter, const QPointF& at) const {
-        painter.setPen(colour_);
-        painter.setFont(font_);
-        for (int i = 0; i < lines_; ++i) {
-            layout_->lineAt(i).draw(&painter, at);
-        }
-        if (!tail_.isEmpty()) {
-            painter.drawText(
-                at + QPointF(0, tailTop_ + QFontMetricsF(font_, painter.device()).ascent()), tail_);
-        }
-    }
-
-private:
-    std::unique_ptr<QTextLayout> layout_;
-    QFont font_;
-    QColor colour_;
-    int lines_ = 0;  // the layout's lines drawn as laid out
-    QString tail_;   // the last line shown, cut short; empty when nothing is cut
-    qreal tailTop_ = 0;
-    qreal height_ = 0;
-};
-
-QTextLayout::FormatRange Range(qsizetype start, qsizetype length, bool bold, bool italic) {
-    QTextCharFormat format;
-    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(italic);
-    return {static_cast<int>(start), static_cast<int>(length), format};
+    return ReportHeading + QStringLiteral(" of ") +
+           FromEngine(pair != nullptr ? PairNames(*pair) : reading.name);
 }
 
 // The chart as it prints: black on white (the values no letter carries shaded grey).
@@ -163,20 +61,16 @@ QPalette PrintPalette() {
     return palette;
 }
 
-// The report laid out on one page at one scale of its type sizes: where each text, box and
-// rule goes. Building it measures; Draw paints.
-class Layout {
+// The reading laid out on one page at one scale of its type sizes.
+class Layout : public PageLayout {
 public:
     // `numberLimit`: the most height that each core number may take, or infinity.
     // `withYears`: the years ahead too, when the reading has them.
     Layout(const QPaintDevice* device, const QRectF& page, const Reading& reading, qreal scale,
            qreal numberLimit, bool withYears = true)
-        : device_(device),
-          page_(page),
-          scale_(scale),
-          family_(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()) {
+        : PageLayout(device, page, scale) {
         qreal y = page.top();
-        y += Text(Heading, Font(11), Grey, page.left(), y, page.width());
+        y += Text(ReportHeading, Font(11), Grey, page.left(), y, page.width());
         if (!reading.hasName) {
             y += Gap(12);
             y += Text(NoNameText, Font(12), Ink, page.left(), y, page.width());
@@ -188,35 +82,24 @@ public:
                 y = Years(reading, y);
             }
         }
-        // The program's name and version at the foot, whatever room the rest leaves.
-        Paragraph foot(ProgramText(), Font(8), Grey, device, page.width());
-        const qreal footTop = page.bottom() - foot.Height();
-        texts_.push_back({QPointF(page.left(), footTop), std::move(foot)});
-        overflow_ = y + Gap(8) - footTop;
+        Foot(y);
     }
 
-    // How far the page's content runs into the foot or beyond the page; 0 or less when it fits.
-    qreal Overflow() const { return overflow_; }
     // The height that each core number took.
     const std::vector<qreal>& NumberHeights() const { return numberHeights_; }
     // The least a core number should keep: its caption and a line under it.
     qreal LeastNumberHeight() const { return Lines(Font(12, true), 1) + Lines(Font(9.5), 1); }
 
-    void Draw(QPainter& painter) const {
+    void Draw(QPainter& painter) const override {
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(LightGrey, Points(0.75)));
-        for (const QLineF& rule : rules_) {
-            painter.drawLine(rule);
-        }
+        DrawRules(painter);
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Ink, Points(1)));
         for (const QRectF& box : boxes_) {
             painter.drawRoundedRect(box, Points(3), Points(3));
         }
-        for (const auto& [at, text] : texts_) {
-            text.Draw(painter, at);
-        }
+        DrawTexts(painter);
         if (chart_) {
             painter.setFont(Font(10));
             PaintInclusionChart(painter, chart_->first, chart_->second, PrintPalette());
@@ -229,46 +112,13 @@ public:
     }
 
 private:
-    // Device units in so many points, at the full scale and at the layout's.
-    qreal Points(qreal points) const { return points * device_->logicalDpiY() / 72.0; }
-    qreal Gap(qreal points) const { return Points(points * scale_); }
-
-    QFont Font(qreal points, bool bold = false, bool italic = false) const {
-        QFont font(family_);
-        // No ligatures: "fi" drawn as one glyph is found by no search for "profile".
-        font.setStyleStrategy(QFont::PreferNoShaping);
-        font.setPointSizeF(points * scale_);
-        font.setBold(bold);
-        font.setItalic(italic);
-        return font;
-    }
-
-    // The height of `count` lines of `font`.
-    qreal Lines(const QFont& font, int count) const {
-        return QFontMetricsF(font, device_).height() * count + 0.5;
-    }
-
-    // Sets `text` with its top left corner at (x, y); its height.
-    qreal Text(const QString& text, const QFont& font, const QColor& colour, qreal x, qreal y,
-               qreal width, Fit fit = {}, const QList<QTextLayout::FormatRange>& formats = {}) {
-        Paragraph paragraph(text, font, colour, device_, width, fit, formats);
-        const qreal height = paragraph.Height();
-        texts_.push_back({QPointF(x, y), std::move(paragraph)});
-        return height;
-    }
-
-    void Rule(qreal y) { rules_.emplace_back(page_.left(), y, page_.right(), y); }
-
     // The name, the date, the rules, and what of the name counts nothing.
     qreal Header(const Reading& reading, qreal y) {
         const QFont name = Font(20, true);
         y += Text(FromEngine(reading.name), name, Ink, page_.left(), y, page_.width(), Fit{2});
         y += Gap(4);
         const QFont details = Font(10);
-        const QString born = reading.born
-                                 ? QStringLiteral("Born ") + FromEngine(DateText(*reading.born))
-                                 : QStringLiteral("Birth date not given");
-        for (const QString& line : {born, FromEngine(RulesText(reading.rules))}) {
+        for (const QString& line : {BornText(reading), FromEngine(RulesText(reading.rules))}) {
             y += Text(line, details, Ink, page_.left(), y, page_.width(), Fit{2});
         }
         if (!reading.ignored.empty()) {
@@ -343,9 +193,9 @@ private:
                     none ? QStringLiteral("\u2013") : QString::number(number.value);
                 Paragraph text(value, font, none ? LightGrey : Ink, device_, boxWidth);
                 const qreal valueWidth = QFontMetricsF(font, device_).horizontalAdvance(value);
-                texts_.push_back({QPointF(box.center().x() - valueWidth / 2,
-                                          box.center().y() - text.Height() / 2),
-                                  std::move(text)});
+                const QPointF at(box.center().x() - valueWidth / 2,
+                                 box.center().y() - text.Height() / 2);
+                Put(at, std::move(text));
                 y = std::max(y, box.bottom());
             }
             numberHeights_.push_back(y - top);
@@ -435,33 +285,11 @@ private:
         return y;
     }
 
-    const QPaintDevice* device_;
-    QRectF page_;
-    qreal scale_;
-    QString family_;
-    std::vector<std::pair<QPointF, Paragraph>> texts_;
-    std::vector<QLineF> rules_;
     std::vector<QRectF> boxes_;
     std::optional<std::pair<QRectF, InclusionChart>> chart_;
     std::optional<std::pair<QRectF, StageBands>> stages_;
     std::vector<qreal> numberHeights_;
-    qreal overflow_ = 0;
 };
-
-// The height limit that leaves `heights` at most `room` in all: the tallest are cut to it, the
-// others stay whole.
-qreal LimitFor(std::vector<qreal> heights, qreal room) {
-    std::sort(heights.begin(), heights.end());
-    qreal whole = 0;  // what the heights below the limit take
-    for (std::size_t i = 0; i < heights.size(); ++i) {
-        const qreal left = static_cast<qreal>(heights.size() - i);
-        if (whole + heights[i] * left > room) {
-            return std::max<qreal>(0, (room - whole) / left);
-        }
-        whole += heights[i];
-    }
-    return std::numeric_limits<qreal>::infinity();
-}
 
 // Where the report goes on a page of `layout`, in the coordinates of a painter on it: the paper
 // less the margin on every side, within what the printer can reach. A painter's origin is the
@@ -484,12 +312,10 @@ QPageSize ReportPageSize(const QLocale& locale) {
 
 void PaintReport(QPainter& painter, const QRectF& page, const Reading& reading) {
     const qreal unlimited = std::numeric_limits<qreal>::infinity();
-    for (qreal scale = 1; scale > SmallestScale + ScaleStep / 2; scale -= ScaleStep) {
-        const Layout layout(painter.device(), page, reading, scale, unlimited);
-        if (layout.Overflow() <= 0) {
-            layout.Draw(painter);
-            return;
-        }
+    if (DrawLargestThatFits(painter, [&](qreal scale) {
+            return std::make_unique<Layout>(painter.device(), page, reading, scale, unlimited);
+        })) {
+        return;
     }
     // At the smallest type, the numbers that take the most room are cut to what the rest
     // leaves them; but where that leaves a number less than its caption and a line, the years
@@ -508,14 +334,27 @@ void PaintReport(QPainter& painter, const QRectF& page, const Reading& reading) 
     if (reading.on && limit < cut->LeastNumberHeight()) {
         cut = cutLayout(false).second;
     }
-    // A page too small even for that (no paper is) keeps its drawing inside all the same.
-    painter.save();
-    painter.setClipRect(page, Qt::IntersectClip);
-    cut->Draw(painter);
-    painter.restore();
+    DrawInside(painter, page, *cut);
 }
 
-QByteArray ReportPdf(const Reading& reading, const QPageSize& pageSize) {
+namespace {
+
+// Paints the report's pages on `device`: the reading, then, with `pair` (whose first person it
+// is), the two side by side on a page of their own. False when that page could not be begun.
+bool PaintPages(QPainter& painter, QPagedPaintDevice& device, const QRectF& area,
+                const Reading& reading, const PairReading* pair) {
+    PaintReport(painter, area, reading);
+    if (pair == nullptr) {
+        return true;
+    }
+    if (!device.newPage()) {
+        return false;
+    }
+    PaintComparison(painter, area, *pair);
+    return true;
+}
+
+QByteArray Pdf(const Reading& reading, const PairReading* pair, const QPageSize& pageSize) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -525,28 +364,49 @@ QByteArray ReportPdf(const Reading& reading, const QPageSize& pageSize) {
                                      QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
                                      QPageLayout::Millimeter));
     writer.setCreator(ProgramText());
-    writer.setTitle(ReportTitle(reading));
+    writer.setTitle(ReportTitle(reading, pair));
     QPainter painter;
     if (!painter.begin(&writer)) {
         return {};
     }
-    PaintReport(painter, ReportArea(writer.pageLayout(), writer.resolution(), false), reading);
-    return painter.end() ? bytes : QByteArray();
+    const bool painted =
+        PaintPages(painter, writer, ReportArea(writer.pageLayout(), writer.resolution(), false),
+                   reading, pair);
+    return painter.end() && painted ? bytes : QByteArray();
 }
 
-std::optional<QString> PrintReport(QPrinter& printer, const Reading& reading) {
-    printer.setDocName(ReportTitle(reading));
+std::optional<QString> Print(QPrinter& printer, const Reading& reading, const PairReading* pair) {
+    printer.setDocName(ReportTitle(reading, pair));
     printer.setCreator(ProgramText());
     QPainter painter;
     if (!painter.begin(&printer)) {
         return PrinterFailedText;
     }
-    PaintReport(painter, ReportArea(printer.pageLayout(), printer.resolution(), printer.fullPage()),
-                reading);
-    if (!painter.end() || printer.printerState() == QPrinter::Error) {
+    const bool painted = PaintPages(
+        painter, printer,
+        ReportArea(printer.pageLayout(), printer.resolution(), printer.fullPage()), reading, pair);
+    if (!painter.end() || !painted || printer.printerState() == QPrinter::Error) {
         return PrinterFailedText;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+QByteArray ReportPdf(const Reading& reading, const QPageSize& pageSize) {
+    return Pdf(reading, nullptr, pageSize);
+}
+
+QByteArray ReportPdf(const PairReading& pair, const QPageSize& pageSize) {
+    return Pdf(pair.people[0], &pair, pageSize);
+}
+
+std::optional<QString> PrintReport(QPrinter& printer, const Reading& reading) {
+    return Print(printer, reading, nullptr);
+}
+
+std::optional<QString> PrintReport(QPrinter& printer, const PairReading& pair) {
+    return Print(printer, pair.people[0], &pair);
 }
 
 }  // namespace orvane::ui

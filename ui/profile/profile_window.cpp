@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -16,6 +15,9 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -24,6 +26,9 @@
 #include "orvane/letter_systems.h"
 #include "orvane/meanings.h"
 #include "profile/calendar_popup.h"
+#include "profile/date_field.h"
+#include "profile/elided_label.h"
+#include "profile/pair_rows.h"
 #include "profile/placement.h"
 #include "profile/profile_report.h"
 #include "profile/row_label.h"
@@ -32,6 +37,7 @@
 #include "profile/years_rows.h"
 #include "shared/engine_text.h"
 #include "shared/error_report.h"
+#include "shared/name_field.h"
 #include "shared/save_file.h"
 #include "ui_profile_window.h"
 
@@ -42,12 +48,6 @@ namespace {
 // The widest marks a number can have: a karmic debt leads to 4, 5, 7 or 1, never to a master
 // number, so no number has both marks.
 const QString WidestMarks = QStringLiteral("karmic debt 19");
-
-// What stands in a number's place when it cannot be worked out; its note says why.
-const QString NoValue = QStringLiteral("\u2014");
-
-// The characters of a text that is no date that its note quotes; the field takes a few more.
-constexpr qsizetype DateQuotedLimit = 40;
 
 // Every meaning a number's value can have.
 const QStringList& AllMeanings() {
@@ -66,46 +66,16 @@ QString ChartLineText(const Reading& reading, std::string_view key) {
     return FromEngine(ValuesText(ReadingLines[LineIndex(key)], reading.Line(key)));
 }
 
-QDate ToQDate(const Date& date) {
-    return QDate(date.year, date.month, date.day);
-}
-
-// "1984-12-14".
-QString ToDateText(const QDate& date) {
-    return FromEngine(DateText(Date{date.year(), date.month(), date.day()}));
-}
-
-// The date a date field holds, when its text is one.
-std::optional<Date> DateIn(const QLineEdit* field) {
-    return ParseDate(ForEngine(field->text().trimmed()));
-}
-
-// Room for a whole date in a date field, in any font and at any scale.
-int DateFieldWidth(const QLineEdit* field) {
-    return field->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) +
-           field->fontMetrics().averageCharWidth() * 3;
-}
-
-// Why a date field's text is no date, quoting no more of it than a line holds.
-QString NotADateText(const QString& text) {
-    const QString quoted =
-        text.size() <= DateQuotedLimit ? text : text.left(DateQuotedLimit) + u'\u2026';
-    return FromEngine(DateErrorMessage(ForEngine(quoted)));
-}
-
-// The calendar that pops up under a date field, named `name` for screen readers and `object`
-// (with "Popup") for tests; a day picked goes into the field, which takes the focus back.
-CalendarPopup* DateCalendar(QWidget* owner, QLineEdit* field, const QString& name,
-                            const QString& object) {
-    auto* popup = new CalendarPopup(owner, name, [field](const QDate& date) {
-        field->setText(ToDateText(date));
-        field->setFocus(Qt::PopupFocusReason);
-    });
-    popup->setObjectName(object + QStringLiteral("Popup"));
-    popup->Calendar()->setObjectName(object);
-    // The whole range of the date field; QDateEdit would stop at the year 100.
-    popup->Calendar()->setDateRange(ToQDate(FirstDate), ToQDate(LastDate));
-    return popup;
+// The birth date that a date field gives a reading: none for an empty field, and why for a text
+// that is no date.
+void TakeBirthDate(const QLineEdit* field, ReadingRequest& request) {
+    const QString text = field->text().trimmed();
+    if (!text.isEmpty()) {
+        request.born = DateIn(field);
+        if (!request.born) {
+            request.bornError = NotADateText(text);
+        }
+    }
 }
 
 }  // namespace
@@ -181,6 +151,7 @@ ProfileWindow::ProfileWindow(const Surroundings& surroundings, QWidget* owner)
     connect(ui->PrintButton, &QPushButton::clicked, this, &ProfileWindow::PrintClick);
     connect(ui->CopyButton, &QPushButton::clicked, this, &ProfileWindow::CopyClick);
     connect(ui->CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    MakeSecondPerson();
 }
 
 ProfileWindow::~ProfileWindow() = default;
@@ -188,13 +159,7 @@ ProfileWindow::~ProfileWindow() = default;
 void ProfileWindow::MakeNumberRows() {
     QWidget* contents = ui->ReadingContents;
     QGridLayout* grid = ui->NumbersGrid;
-    QFont valueFont = font();
-    valueFont.setBold(true);
-    if (valueFont.pointSizeF() > 0) {
-        valueFont.setPointSizeF(valueFont.pointSizeF() * 1.6);
-    } else {
-        valueFont.setPixelSize(valueFont.pixelSize() * 8 / 5);
-    }
+    const QFont valueFont = ValueFont(font());
     int gridRow = 0;
     int captionWidth = 0;
     for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
@@ -204,20 +169,13 @@ void ProfileWindow::MakeNumberRows() {
         }
         const QString key = FromEngine(field.key);
         if (gridRow > 0) {
-            auto* line = new QFrame(contents);
-            line->setObjectName(key + QStringLiteral("Rule"));
-            line->setFrameShape(QFrame::HLine);
-            line->setFrameShadow(QFrame::Sunken);
-            grid->addWidget(line, gridRow++, 0, 1, 3);
+            grid->addWidget(RowRule(contents, key + QStringLiteral("Rule")), gridRow++, 0, 1, 3);
         }
         // The caption with the marks under it, in bold: a master number or a karmic debt is
         // seen at once. The first two columns are as wide as their widest possible text, so
         // that nothing moves sideways as the numbers change.
-        auto* heading = new QWidget(contents);
-        heading->setObjectName(key + QStringLiteral("Heading"));
-        auto* headingLines = new QVBoxLayout(heading);
-        headingLines->setContentsMargins(0, 0, 0, 0);
-        headingLines->setSpacing(2);
+        QVBoxLayout* headingLines = RowCell(contents, key + QStringLiteral("Heading"));
+        QWidget* heading = headingLines->parentWidget();
         QLabel* caption = RowLabel<QLabel>(heading, key + QStringLiteral("Caption"), true);
         caption->setText(FromEngine(field.caption));
         NumberRow row{};
@@ -234,11 +192,8 @@ void ProfileWindow::MakeNumberRows() {
         row.value->setAccessibleName(FromEngine(field.caption));
         row.value->setFixedWidth(QFontMetrics(valueFont).horizontalAdvance(QStringLiteral("88")));
 
-        auto* details = new QWidget(contents);
-        details->setObjectName(key + QStringLiteral("Details"));
-        auto* lines = new QVBoxLayout(details);
-        lines->setContentsMargins(0, 0, 0, 0);
-        lines->setSpacing(2);
+        QVBoxLayout* lines = RowCell(contents, key + QStringLiteral("Details"));
+        QWidget* details = lines->parentWidget();
         row.working = RowLabel<WrappedLabel>(details, key + QStringLiteral("Working"), false);
         // The arrows of a working may come from a fallback face with taller lines than the
         // window's (Wine's Tahoma has no arrow): a line with one keeps its room throughout.
@@ -283,6 +238,35 @@ void ProfileWindow::MakeYearsSection() {
     // The captions' column as wide as the core numbers' above, so that the two read as one.
     years_ = std::make_unique<YearsRows>(ui->YearsBody, ui->PeriodsGrid, ui->StagesTable,
                                          ui->NumbersGrid->columnMinimumWidth(0));
+}
+
+// The second person: its name field takes what the main window's takes, its date field behaves
+// as the first person's, and the rows that set the two side by side are made once.
+void ProfileWindow::MakeSecondPerson() {
+    UseNameFieldRules(ui->SecondNameEdit);
+    ui->SecondDateEdit->setMinimumWidth(DateFieldWidth(ui->SecondDateEdit));
+    secondCalendarPopup_ = DateCalendar(this, ui->SecondDateEdit,
+                                        QStringLiteral("Second person's birth date calendar"),
+                                        QStringLiteral("SecondDateCalendar"));
+    connect(ui->SecondDateCalendarButton, &QToolButton::clicked, this,
+            [this] { OpenCalendar(secondCalendarPopup_, ui->SecondDateEdit); });
+    connect(ui->SecondDateClearButton, &QToolButton::clicked, this, [this] {
+        ui->SecondDateEdit->clear();
+        ui->SecondDateEdit->setFocus(Qt::OtherFocusReason);
+    });
+    connect(ui->SecondNameEdit, &QLineEdit::textChanged, this, &ProfileWindow::UpdateSecond);
+    connect(ui->SecondDateEdit, &QLineEdit::textChanged, this, &ProfileWindow::UpdateSecond);
+    connect(ui->AddSecondButton, &QPushButton::clicked, this, &ProfileWindow::AddSecond);
+    connect(ui->RemoveSecondButton, &QPushButton::clicked, this, &ProfileWindow::RemoveSecond);
+    QFont bold = ui->PairCaption->font();
+    bold.setBold(true);
+    // The comparison's heading, and under it the first person's name over their own reading.
+    ui->PairCaption->setFont(bold);
+    ui->OwnCaption->setFont(bold);
+    pairRows_ = std::make_unique<PairRows>(ui->PairBody, ui->PairGrid,
+                                           ui->NumbersGrid->columnMinimumWidth(0));
+    ShowSecondFields();
+    ShowPair();
 }
 
 void ProfileWindow::SetSubject(const QString& name, std::size_t system) {
@@ -355,16 +339,84 @@ void ProfileWindow::Update() {
 
 void ProfileWindow::Recalculate() {
     ReadingRequest request{name_, std::nullopt, Rules(), {}, DateIn(ui->OnEdit)};
-    const QString dateText = ui->DateEdit->text().trimmed();
-    if (!dateText.isEmpty()) {
-        request.born = DateIn(ui->DateEdit);
-        if (!request.born) {
-            request.bornError = NotADateText(dateText);
-        }
-    }
+    TakeBirthDate(ui->DateEdit, request);
     MakeReading(request, reading_);
+    ReadSecond();
     outOfDate_ = false;
     ShowReading();
+}
+
+void ProfileWindow::AddSecond() {
+    second_ = true;
+    ShowSecondFields();
+    ui->SecondNameEdit->setFocus(Qt::OtherFocusReason);
+    UpdateSecond();
+    // The two side by side open the reading, where the user looks as the name is typed.
+    ui->ReadingArea->verticalScrollBar()->setValue(0);
+}
+
+void ProfileWindow::RemoveSecond() {
+    second_ = false;
+    {
+        const QSignalBlocker nameBlocker(ui->SecondNameEdit);
+        const QSignalBlocker dateBlocker(ui->SecondDateEdit);
+        ui->SecondNameEdit->clear();
+        ui->SecondDateEdit->clear();
+    }
+    pair_.people[1] = Reading{};
+    pair_.comparison = Comparison{};
+    ShowSecondFields();
+    ui->AddSecondButton->setFocus(Qt::OtherFocusReason);
+    ShowPair();
+}
+
+void ProfileWindow::ShowSecondFields() {
+    ui->SubjectForm->setRowVisible(ui->AddSecondButton, !second_);
+    for (QWidget* caption : {ui->SecondNameCaption, ui->SecondDateCaption}) {
+        ui->SubjectForm->setRowVisible(caption, second_);
+    }
+}
+
+void ProfileWindow::UpdateSecond() {
+    if (isVisible()) {
+        ReadSecond();
+        ShowPair();
+    } else {
+        outOfDate_ = true;
+    }
+}
+
+void ProfileWindow::ReadSecond() {
+    if (!second_) {
+        return;
+    }
+    ReadingRequest request{ui->SecondNameEdit->text(), std::nullopt, Rules(), {}, std::nullopt};
+    TakeBirthDate(ui->SecondDateEdit, request);
+    MakeReading(request, pair_.people[1]);
+    Compare(pair_.people[0], pair_.people[1], pair_.comparison);
+}
+
+bool ProfileWindow::Compared() const {
+    return second_ && pair_.people[0].hasName && pair_.people[1].hasName;
+}
+
+void ProfileWindow::ShowPair() {
+    const Reading& second = pair_.people[1];
+    const bool named = second_ && second.hasName;
+    ui->SubjectForm->setRowVisible(ui->SecondIgnoredLabel, named && !second.ignored.empty());
+    ui->SecondIgnoredLabel->SetText(FromEngine(second.ignored));
+    ui->PairSection->setVisible(second_);
+    ui->PairNote->setVisible(second_ && !named);
+    for (QWidget* shown :
+         {static_cast<QWidget*>(ui->PairCaption), static_cast<QWidget*>(ui->PairBody),
+          static_cast<QWidget*>(ui->OwnCaption)}) {
+        shown->setVisible(named);
+    }
+    if (Compared()) {
+        ui->PairCaption->SetText(FromEngine(PairHeading(pair_)));
+        ui->OwnCaption->SetText(FromEngine(reading_.name));
+        pairRows_->Show(pair_);
+    }
 }
 
 void ProfileWindow::ShowReading() {
@@ -376,6 +428,7 @@ void ProfileWindow::ShowReading() {
     for (QPushButton* button : {ui->SavePdfButton, ui->PrintButton, ui->CopyButton}) {
         button->setEnabled(hasName);
     }
+    ShowPair();
     if (!hasName) {
         return;
     }
@@ -448,13 +501,14 @@ void ProfileWindow::SavePdfClick() {
     }
     const QScopedValueRollback<bool> open(dialogOpen_, true);
     const QString suggested =
-        QDir(SaveFolder(pdfFolder_)).filePath(PdfFileName(FromEngine(reading_.name)));
+        QDir(SaveFolder(pdfFolder_))
+            .filePath(PdfFileName(FromEngine(Compared() ? PairNames(pair_) : reading_.name)));
     const std::optional<QString> chosen = surroundings_.choosePdfFile(this, suggested);
     if (!chosen || chosen->isEmpty()) {
         return;
     }
     pdfFolder_ = QFileInfo(*chosen).absolutePath();
-    const QByteArray pdf = ReportPdf(reading_, Paper());
+    const QByteArray pdf = Compared() ? ReportPdf(pair_, Paper()) : ReportPdf(reading_, Paper());
     if (pdf.isEmpty()) {
         // An empty file is no PDF, and would replace a good one.
         surroundings_.reportError(ErrorReportText(ReportFailedText));
@@ -474,13 +528,15 @@ void ProfileWindow::PrintClick() {
     if (!printer) {
         return;
     }
-    if (const auto error = PrintReport(*printer, reading_)) {
+    const auto error = Compared() ? PrintReport(*printer, pair_) : PrintReport(*printer, reading_);
+    if (error) {
         surroundings_.reportError(ErrorReportText(*error));
     }
 }
 
 void ProfileWindow::CopyClick() {
-    QGuiApplication::clipboard()->setText(FromEngine(ReadingText(reading_)));
+    QGuiApplication::clipboard()->setText(
+        FromEngine(Compared() ? PairText(pair_) : ReadingText(reading_)));
 }
 
 }  // namespace orvane::ui

@@ -1,5 +1,6 @@
 // Orvane: the profile window: the core numbers of the main window's name with their working and
-// meanings, and the name's inclusion chart, under rules and a birth date chosen here.
+// meanings, and the name's inclusion chart, under rules and a birth date chosen here; and, with a
+// second person typed here, the two people's numbers side by side.
 #pragma once
 
 #include <QString>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "orvane/compatibility.h"
 #include "orvane/date.h"
 #include "orvane/name_rules.h"
 #include "profile/birthdate_follower.h"
@@ -26,6 +28,7 @@ class ProfileWindow;
 namespace orvane::ui {
 
 class CalendarPopup;
+class PairRows;
 class WrappedLabel;
 class YearsRows;
 
@@ -64,6 +67,7 @@ private:
     };
     void MakeNumberRows();
     void MakeYearsSection();
+    void MakeSecondPerson();
     // Gives the window its first size and place (PlaceBeside).
     void Place();
 
@@ -76,6 +80,23 @@ private:
     // a key typed in the name neither works them out again nor repaints them.
     void ShowYears();
     NameRules Rules() const;
+
+    // The second person, added and removed: its fields show or go, and while it is there the
+    // window reads it with the same rules as the first.
+    void AddSecond();
+    void RemoveSecond();
+    void ShowSecondFields();
+    // The second person's name or date changed: the first person's reading holds.
+    void UpdateSecond();
+    // Reads the second person, when there is one, and compares the two.
+    void ReadSecond();
+    // Shows what is read of the second person: its characters that count nothing, and the two
+    // side by side at the top of the reading. Nothing above the rows changes height as either
+    // name is typed (the first person's karmic debts, which come and go, are below them), so
+    // they keep their places.
+    void ShowPair();
+    // Whether the window sets two people side by side: a second person added, and both named.
+    bool Compared() const;
     // Opens a date field's calendar on the field's date, or on today when it holds none.
     void OpenCalendar(CalendarPopup* popup, QLineEdit* field);
 
@@ -89,7 +110,10 @@ private:
     Surroundings surroundings_;
     QString name_;
     std::size_t system_ = 0;
-    Reading reading_;
+    // The two people and their comparison; the second is nobody until one is added.
+    PairReading pair_;
+    Reading& reading_ = pair_.people[0];  // the main window's person
+    bool second_ = false;                 // a second person added
     bool outOfDate_ = true;
     bool placed_ = false;          // the first showing puts the window over its owner
     std::vector<NumberRow> rows_;  // one per core number of ReadingLines
@@ -97,6 +121,8 @@ private:
     WrappedLabel* debts_ = nullptr;  // the meanings of the karmic debts that the numbers carry
     CalendarPopup* calendarPopup_ = nullptr;
     CalendarPopup* onCalendarPopup_ = nullptr;
+    CalendarPopup* secondCalendarPopup_ = nullptr;
+    std::unique_ptr<PairRows> pairRows_;
     std::unique_ptr<YearsRows> years_;
     std::optional<YearsInputs> yearsShown_;
     QString pdfFolder_;  // where the last PDF went, offered again while it is there

@@ -1,14 +1,30 @@
-// Orvane: the labels of the profile window's rows, as the core numbers and the years ahead make
-// them and show their texts.
+// Orvane: the labels of the profile window's rows, as the core numbers, the two people side by
+// side and the years ahead make them and show their texts.
 #pragma once
 
 #include <QFont>
+#include <QFrame>
 #include <QLabel>
 #include <QString>
+#include <QVBoxLayout>
 
 #include "profile/wrapped_label.h"
 
 namespace orvane::ui {
+
+// What stands in a number's place when it cannot be worked out; a note says why.
+inline const QString NoValue = QStringLiteral("\u2014");
+
+// The face of a core number's value: the window's own, bold and larger, to be seen at once.
+inline QFont ValueFont(QFont font) {
+    font.setBold(true);
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * 1.6);
+    } else {
+        font.setPixelSize(font.pixelSize() * 8 / 5);
+    }
+    return font;
+}
 
 // A label of a row (a QLabel or a WrappedLabel), plain text at the top left, in the window's own
 // font made bold when `bold`.
@@ -24,6 +40,26 @@ Label* RowLabel(QWidget* parent, const QString& name, bool bold) {
         label->setFont(font);
     }
     return label;
+}
+
+// A cell of a row whose labels stand one under another: a widget named `name`, and the column
+// its labels go into.
+inline QVBoxLayout* RowCell(QWidget* parent, const QString& name) {
+    auto* cell = new QWidget(parent);
+    cell->setObjectName(name);
+    auto* lines = new QVBoxLayout(cell);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(2);
+    return lines;
+}
+
+// The rule between two rows.
+inline QFrame* RowRule(QWidget* parent, const QString& name) {
+    auto* line = new QFrame(parent);
+    line->setObjectName(name);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
 }
 
 // Shows `text` in `label`, or hides the label when there is none.

@@ -67,10 +67,7 @@ YearsRows::YearsRows(QWidget* parent, QGridLayout* periods, QTableWidget* stages
         row.value->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         row.value->setFixedWidth(row.value->fontMetrics().horizontalAdvance(QStringLiteral("88")));
         row.meaningTitle = RowLabel<QLabel>(contents, key + QStringLiteral("MeaningTitle"), true);
-        auto* details = new QWidget(contents);
-        auto* lines = new QVBoxLayout(details);
-        lines->setContentsMargins(0, 0, 0, 0);
-        lines->setSpacing(2);
+        QVBoxLayout* lines = RowCell(contents, key + QStringLiteral("Details"));
         lines->addWidget(row.meaningTitle);
         // A universal number is the same for everyone: its meaning's title says enough.
         if (!field.aside) {
@@ -80,7 +77,7 @@ YearsRows::YearsRows(QWidget* parent, QGridLayout* periods, QTableWidget* stages
         }
         grid->addWidget(caption, gridRow, 0, Qt::AlignTop);
         grid->addWidget(row.value, gridRow, 1, Qt::AlignTop);
-        grid->addWidget(details, gridRow, 2);
+        grid->addWidget(lines->parentWidget(), gridRow, 2);
         ++gridRow;
         periodRows_.push_back(row);
     }

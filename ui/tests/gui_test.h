@@ -180,6 +180,17 @@ inline QString WhyNotTheMeasuredFaces() {
     return {};
 }
 
+// `size` characters of "john jacob o'neil smithers ", over and over: a pasted name of many
+// words, with a character in each that counts nothing.
+inline QString LongName(qsizetype size) {
+    QString name;
+    while (name.size() < size) {
+        name += QStringLiteral("john jacob o'neil smithers ");
+    }
+    name.truncate(size);
+    return name;
+}
+
 // The texts of the main window's five result fields, "Each Letter Represented by a Digit" first.
 inline QStringList ShownNameResults(const QObject* window) {
     QStringList results;

@@ -144,6 +144,15 @@ struct PairReading {
 // "Natural 2, neutral 1, challenging 3": the counts in a line.
 std::string CountsText(const Comparison& comparison);
 
+// "John Smith and Ann Lee": the two, as a title names them.
+std::string PairNames(const PairReading& pair);
+// "John Smith and Ann Lee side by side": the comparison's heading.
+std::string PairHeading(const PairReading& pair);
+
+// "roots 8 and 2" for a pair whose values are not both their roots (a master number kept);
+// empty for one whose are, and where there is no pair.
+std::string RootsText(const NumberPair& number);
+
 // The comparison as plain text, lines ended by "\n", after a heading that names the two; empty
 // unless both have a name.
 std::string ComparisonText(const PairReading& pair);

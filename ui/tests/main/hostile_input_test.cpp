@@ -92,11 +92,7 @@ private slots:
     }
 
     void aMillionCharactersPasted() {
-        QString name;
-        while (name.size() < 1'000'000) {
-            name += QStringLiteral("john jacob o'neil smithers ");
-        }
-        name.truncate(1'000'000);
+        const QString name = LongName(1'000'000);
         QElapsedTimer clock;
         clock.start();
         Paste(Name(), name);

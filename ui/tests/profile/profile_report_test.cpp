@@ -1,5 +1,6 @@
-// The one-page report: its paper, its text read back from the PDF with poppler's tools, its page
-// drawn, the worst readings still on one page inside the margins, and printing.
+// The report: its paper, its text read back from the PDF with poppler's tools, its page drawn,
+// the worst readings still on one page inside the margins, a second page with a second person,
+// and printing.
 #include <QImage>
 #include <QPageSize>
 #include <QPrinter>
@@ -11,6 +12,7 @@
 #include <optional>
 
 #include "gui_test.h"
+#include "orvane/compatibility.h"
 #include "orvane/letter_systems.h"
 #include "orvane/version.h"
 #include "profile/profile_reading.h"
@@ -36,6 +38,22 @@ const Date ReadOn{2026, 12, 17};
 
 Reading JohnSmith() {
     return MakeReading({QStringLiteral("JOHN SMITH"), December14, NameRules{}, {}, ReadOn});
+}
+
+const Date AnnBorn{2000, 1, 1};
+
+// Two people read by the usual rules, the first on ReadOn, and compared.
+orvane::PairReading Pair(const QString& first, const std::optional<Date>& firstBorn,
+                         const QString& second, const std::optional<Date>& secondBorn) {
+    orvane::PairReading pair{{MakeReading({first, firstBorn, NameRules{}, {}, ReadOn}),
+                              MakeReading({second, secondBorn, NameRules{}, {}})},
+                             {}};
+    orvane::Compare(pair.people[0], pair.people[1], pair.comparison);
+    return pair;
+}
+
+orvane::PairReading JohnAndAnn() {
+    return Pair(QStringLiteral("JOHN SMITH"), December14, QStringLiteral("ANN LEE"), AnnBorn);
 }
 
 // A word that pdftotext found, with its box in points from the page's top left corner.
@@ -128,6 +146,27 @@ qsizetype IndexOf(const QList<Word>& words, const QString& text, qsizetype from 
     return -1;
 }
 
+// The first word that reads `text` and begins at the page's left margin; -1 if none.
+qsizetype IndexAtMargin(const QList<Word>& words, const QString& text) {
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (words[i].text == text && qAbs(words[i].box.left() - MarginPoints) < 2) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// How many of `expected` stand among `words` in their order, other words between them allowed.
+qsizetype WordsInOrder(const QList<Word>& words, const QStringList& expected) {
+    qsizetype found = 0;
+    for (const Word& word : words) {
+        if (found < expected.size() && word.text == expected[found]) {
+            ++found;
+        }
+    }
+    return found;
+}
+
 // What is wrong with where the words of `page` lie: one outside the margins, or two drawn over
 // each other; empty when nothing is.
 QString LayoutFault(const PdfPage& page) {
@@ -161,10 +200,26 @@ class ProfileReportTest : public QObject {
 
     QTemporaryDir folder_;
 
-    // The report of `reading` as PDF, read back; nothing when it cannot be read.
-    QList<PdfPage> Report(const Reading& reading, const QPageSize& size) {
+    // The report of a reading or a pair as PDF, read back; nothing when it cannot be read.
+    template <class Read>
+    QList<PdfPage> Report(const Read& read, const QPageSize& size) {
         return ReadPdf(
-            WriteFile(folder_, QStringLiteral("report.pdf"), orvane::ui::ReportPdf(reading, size)));
+            WriteFile(folder_, QStringLiteral("report.pdf"), orvane::ui::ReportPdf(read, size)));
+    }
+
+    // The report of a reading or a pair printed to a PDF file `name`, read back (when poppler's
+    // tools are here).
+    template <class Read>
+    QList<PdfPage> Printed(const Read& read, const QString& name) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString path = folder_.filePath(name);
+        printer.setOutputFileName(path);
+        [&] {
+            QCOMPARE(orvane::ui::PrintReport(printer, read), std::nullopt);
+            QVERIFY(QFile::exists(path));
+        }();
+        return HavePoppler() ? ReadPdf(path) : QList<PdfPage>();
     }
 
 private slots:
@@ -387,20 +442,209 @@ private slots:
         }
     }
 
-    void printsOnAPrinter() {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        const QString path = folder_.filePath(QStringLiteral("printed.pdf"));
-        printer.setOutputFileName(path);
-        QCOMPARE(orvane::ui::PrintReport(printer, JohnSmith()), std::nullopt);
-        QVERIFY(QFile::exists(path));
+    // With a second person, the report is two pages: the first the reading alone, word for
+    // word, the second the two side by side, each row of the table with its caption, the two
+    // values, the relation with the roots where they are not the values, and the meaning.
+    // (The values and relations as worked by hand in the engine's and the window's tests.)
+    void secondPageSetsTheTwoSideBySide() {
         if (!HavePoppler()) {
             QSKIP("no pdftotext here");
         }
-        const QList<PdfPage> pages = ReadPdf(path);
-        QCOMPARE(pages.size(), 1);
-        QVERIFY(pages[0].Text().contains(QStringLiteral("JOHN SMITH")));
-        QCOMPARE(LayoutFault(pages[0]), QString());
+        const QList<PdfPage> alone = Report(JohnSmith(), QPageSize(QPageSize::A4));
+        const QList<PdfPage> pages = Report(JohnAndAnn(), QPageSize(QPageSize::A4));
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(alone.size(), 1);
+        QCOMPARE(pages[0].Text(), alone[0].Text());
+        const PdfPage& page = pages[1];
+        const QString text = page.Text();
+        for (const char* expected :
+             {"Numerology profile", "JOHN SMITH and ANN LEE side by side",
+              "JOHN SMITH — Born 1984-12-14", "ANN LEE — Born 2000-01-01",
+              "Chaldean, Y by its neighbours, master numbers kept, words added whole",
+              "In all: Natural 2, neutral 3, challenging 1", "Orvane " ORVANE_VERSION}) {
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        }
+        QCOMPARE(LayoutFault(page), QString());
+
+        // The columns begin where their headings do: the names', the relations', the meanings'.
+        const qsizetype relationHeading = IndexOf(page.words, QStringLiteral("Relation"));
+        QVERIFY(relationHeading >= 0);
+        const qsizetype meaningHeading = IndexOf(page.words, QStringLiteral("Meaning"));
+        QVERIFY(meaningHeading >= 0);
+        const qreal headingTop = page.words[relationHeading].box.top();
+        QList<qreal> starts;  // of the columns after the captions'
+        for (const QString& name : {QStringLiteral("JOHN"), QStringLiteral("ANN")}) {
+            for (const Word& word : page.words) {
+                if (word.text == name && qAbs(word.box.top() - headingTop) < 1) {
+                    starts << word.box.left();
+                }
+            }
+        }
+        QCOMPARE(starts.size(), 2);
+        starts << page.words[relationHeading].box.left() << page.words[meaningHeading].box.left();
+
+        struct Row {
+            const char* caption;
+            const char* first;
+            const char* second;
+            const char* relation;
+            const char* meaning;  // how it begins
+        };
+        const Row rows[] = {
+            {"Expression", "8", "6", "Neutral", "Room to choose. The two numbers neither"},
+            {"Soul urge", "8", "11", "Natural roots 8 and 2", "Easy understanding. The two"},
+            {"Personality", "9", "4", "Neutral", "Room to choose."},
+            {"Life path", "3", "4", "Neutral", "Room to choose."},
+            {"Birthday", "5", "1", "Natural", "Easy understanding."},
+            {"Maturity", "11", "1", "Challenging roots 2 and 1", "Friction that teaches. The two"},
+        };
+        QList<qsizetype> captions;
+        for (const Row& row : rows) {
+            const QString first = QString::fromUtf8(row.caption).section(u' ', 0, 0);
+            captions << IndexOf(page.words, first,
+                                captions.isEmpty() ? relationHeading : captions.back() + 1);
+            QVERIFY2(captions.back() >= 0, row.caption);
+        }
+        captions << IndexOf(page.words, QStringLiteral("In"), captions.back());
+        for (std::size_t i = 0; i < std::size(rows); ++i) {
+            const qreal top = page.words[captions[i]].box.top() - 1;
+            const qreal bottom = page.words[captions[i + 1]].box.top() - 1;
+            QStringList columns[5];
+            for (const Word& word : page.words) {
+                if (word.box.top() < top || word.box.top() >= bottom) {
+                    continue;
+                }
+                int column = 0;
+                while (column < starts.size() && word.box.left() >= starts[column] - 1) {
+                    ++column;
+                }
+                columns[column] << word.text;
+            }
+            QCOMPARE(columns[0].join(u' '), QString::fromUtf8(rows[i].caption));
+            QCOMPARE(columns[1].join(u' '), QString::fromUtf8(rows[i].first));
+            QCOMPARE(columns[2].join(u' '), QString::fromUtf8(rows[i].second));
+            QCOMPARE(columns[3].join(u' '), QString::fromUtf8(rows[i].relation));
+            QVERIFY2(columns[4].join(u' ').startsWith(QString::fromUtf8(rows[i].meaning)),
+                     qPrintable(columns[4].join(u' ')));
+        }
+
+        const QString path =
+            WriteFile(folder_, QStringLiteral("two.pdf"),
+                      orvane::ui::ReportPdf(JohnAndAnn(), QPageSize(QPageSize::A4)));
+        const QString info = QString::fromUtf8(Run(QStringLiteral("pdfinfo"), {path}));
+        QVERIFY2(info.contains(QStringLiteral(
+                     "Title:           Numerology profile of JOHN SMITH and ANN LEE")),
+                 qPrintable(info));
+    }
+
+    // Whatever the two are, and on any paper down to A6: the comparison keeps to its page
+    // inside the margins, every row keeps its caption and its relation's title (or that it has
+    // no pair), a meaning cut short ends in "…", and the counts and the foot are there.
+    void secondPageOnEveryPaper_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<std::optional<Date>>("secondBorn");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("both dated") << "JOHN SMITH"
+                                    << "ANN LEE" << std::optional(AnnBorn)
+                                    << QStringList{"Natural 2, neutral 3, challenging 1"};
+        QTest::newRow("second undated") << "JOHN SMITH"
+                                        << "ANN LEE" << std::optional<Date>()
+                                        << QStringList{"No pair. ANN LEE: Needs the birth date.",
+                                                       "Natural 1, neutral 2, challenging 0"};
+        QTest::newRow("second without vowels")
+            << "JOHN SMITH"
+            << "BRR TSK" << std::optional(AnnBorn)
+            << QStringList{"No pair. BRR TSK: The name has no vowels."};
+        QTest::newRow("names of 1.3 million characters")
+            << QString(1'300'000, u'A')
+            << QStringLiteral("ABCDEFGHIJ KLMNOPQRS TUVWXYZ ").repeated(45'000)
+            << std::optional(AnnBorn) << QStringList{QStringLiteral("\u2026")};
+    }
+    void secondPageOnEveryPaper() {
+        if (!HavePoppler()) {
+            QSKIP("no pdftotext here");
+        }
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(std::optional<Date>, secondBorn);
+        QFETCH(QStringList, shown);
+        const orvane::PairReading pair = Pair(first, December14, second, secondBorn);
+        for (const int paper : {QPageSize::Letter, QPageSize::A4, QPageSize::A6}) {
+            const QList<PdfPage> pages = Report(pair, QPageSize(QPageSize::PageSizeId(paper)));
+            QCOMPARE(pages.size(), 2);
+            const PdfPage& page = pages[1];
+            QCOMPARE(LayoutFault(page), QString());
+            const QString text = page.Text();
+            for (const QString& expected : shown) {
+                QVERIFY2(text.contains(expected), qPrintable(expected));
+            }
+            for (const char* always : {"In all:", "Orvane " ORVANE_VERSION}) {
+                QVERIFY2(text.contains(QString::fromUtf8(always)), always);
+            }
+            // Each row, from its caption down to the next caption: its meaning's title, and the
+            // meaning whole (its words in order, the other columns' words among them) or cut
+            // where it shows.
+            QList<qreal> tops;  // of the captions, at the left margin, and of the counts
+            for (const orvane::NumberPair& number : pair.comparison.numbers) {
+                const QString caption =
+                    QString::fromUtf8(orvane::ReadingLines[number.line].caption);
+                const qsizetype at = IndexAtMargin(page.words, caption.section(u' ', 0, 0));
+                QVERIFY2(at >= 0, qPrintable(caption));
+                tops << page.words[at].box.top();
+            }
+            const qsizetype counts = IndexAtMargin(page.words, QStringLiteral("In"));
+            QVERIFY(counts >= 0);
+            tops << page.words[counts].box.top();
+            for (std::size_t i = 0; i < pair.comparison.numbers.size(); ++i) {
+                const orvane::NumberPair& number = pair.comparison.numbers[i];
+                const char* caption = orvane::ReadingLines[number.line].caption.data();
+                QList<Word> row;
+                for (const Word& word : page.words) {
+                    if (word.box.top() >= tops[i] - 1 && word.box.top() < tops[i + 1] - 1) {
+                        row << word;
+                    }
+                }
+                std::stable_sort(row.begin(), row.end(), [](const Word& a, const Word& b) {
+                    return a.box.top() < b.box.top() ||
+                           (a.box.top() == b.box.top() && a.box.left() < b.box.left());
+                });
+                QString title = orvane::ui::NoPairText;
+                QString meaning;
+                if (number.paired) {
+                    const orvane::RelationField& relation =
+                        orvane::RelationFieldOf(number.relation);
+                    title = QString::fromUtf8(relation.title);
+                    meaning = QString::fromUtf8(relation.text);
+                }
+                const QStringList titleWords = (title + u'.').split(u' ');
+                const QStringList words = titleWords + meaning.split(u' ', Qt::SkipEmptyParts);
+                const qsizetype found = WordsInOrder(row, words);
+                const bool cut = std::any_of(row.begin(), row.end(), [](const Word& word) {
+                    return word.text.endsWith(u'\u2026');
+                });
+                QVERIFY2(found >= titleWords.size(), caption);
+                QVERIFY2(found == words.size() || cut, caption);
+            }
+        }
+    }
+
+    // The report of a reading, and of a pair, printed: one page and two.
+    void printsOnAPrinter() {
+        const QList<PdfPage> pages = Printed(JohnSmith(), QStringLiteral("printed.pdf"));
+        if (!QTest::currentTestFailed() && HavePoppler()) {
+            QCOMPARE(pages.size(), 1);
+            QVERIFY(pages[0].Text().contains(QStringLiteral("JOHN SMITH")));
+            QCOMPARE(LayoutFault(pages[0]), QString());
+        }
+        const QList<PdfPage> both = Printed(JohnAndAnn(), QStringLiteral("printed-two.pdf"));
+        if (!HavePoppler()) {
+            QSKIP("no pdftotext here");
+        }
+        QCOMPARE(both.size(), 2);
+        QVERIFY(both[0].Text().contains(QStringLiteral("Personal year")));
+        QVERIFY(both[1].Text().contains(QStringLiteral("JOHN SMITH and ANN LEE side by side")));
+        QCOMPARE(LayoutFault(both[1]), QString());
     }
 
     void saysWhenThePrinterCannotBeUsed() {

@@ -13,16 +13,20 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMetaEnum>
 #include <QPageSize>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QSet>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -139,6 +143,58 @@ class ProfileWindowTest : public QObject, WindowFixture {
         return marks;
     }
     QLineEdit* DateField() { return P<QLineEdit>("DateEdit"); }
+    QLineEdit* SecondName() { return P<QLineEdit>("SecondNameEdit"); }
+    QLineEdit* SecondDate() { return P<QLineEdit>("SecondDateEdit"); }
+    // The second person added by its key, with its name and date typed.
+    void AddSecondPerson(const QString& name, const QString& date) {
+        QVERIFY(QTest::qWaitForWindowActive(Profile()));
+        // A button's key clicks it a moment later.
+        QTest::keyClick(Profile(), Qt::Key_A, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), SecondName());
+        QTest::keyClicks(SecondName(), name);
+        QTest::keyClicks(SecondDate(), date);
+    }
+    // What each core number's side-by-side row shows in `part`, "" where it is hidden.
+    QStringList PairColumn(const char* part) {
+        QStringList texts;
+        for (const char* key : Keys) {
+            QLabel* label = RowLabel(key, part);
+            texts << (label->isHidden() ? QString() : Plain(label));
+        }
+        return texts;
+    }
+    // The clipboard's text after a click on Copy.
+    QString Copied() {
+        QApplication::clipboard()->clear();
+        P<QPushButton>("CopyButton")->click();
+        return QApplication::clipboard()->text();
+    }
+    // The number of pages of the PDF that Save as PDF writes now, and its text; -1 pages when
+    // poppler's tools are not here to read it.
+    std::pair<int, QString> SavedPdf() {
+        const QString path = scratch.filePath(QStringLiteral("saved.pdf"));
+        QFile::remove(path);
+        pdfAnswer = [path] { return path; };
+        P<QPushButton>("SavePdfButton")->click();
+        pdfAnswer = [] { return std::nullopt; };
+        return ReadPdf(path);
+    }
+    static std::pair<int, QString> ReadPdf(const QString& path) {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            return {-1, QString()};
+        }
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {path});
+        info.waitForFinished();
+        const auto pages = QRegularExpression(QStringLiteral("Pages: +(\\d+)"))
+                               .match(QString::fromUtf8(info.readAllStandardOutput()));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        text.waitForFinished();
+        return {pages.hasMatch() ? pages.captured(1).toInt() : 0,
+                QString::fromUtf8(text.readAllStandardOutput())};
+    }
     void TypeDigits(const QString& digits) {
         W<QTabWidget>("PageControl1")->setCurrentIndex(1);
         Birthdate()->selectAll();
@@ -996,11 +1052,7 @@ private slots:
         ChooseProfile();
         QTest::keyClicks(DateField(), QStringLiteral("1984-12-14"));
         P<QCheckBox>("ReduceWordsBox")->click();
-        QString name;
-        while (name.size() < 1'300'000) {
-            name += QStringLiteral("john jacob o'neil smithers ");
-        }
-        name.truncate(1'300'000);
+        const QString name = LongName(1'300'000);
         Name()->selectAll();
         QApplication::clipboard()->setText(name);
         Name()->paste();
@@ -1023,28 +1075,69 @@ private slots:
         }
     }
 
-    // Every control has a name for screen readers, and Tab visits them in reading order.
+    // Every control has a name for screen readers, Tab visits them in reading order, and no
+    // two controls in sight share a caption's letter; with one person and with two.
+    void keyboardAndScreenReaders_data() {
+        QTest::addColumn<bool>("second");
+        QTest::addColumn<QStringList>("people");  // the controls of the people's rows, in order
+        QTest::newRow("one person")
+            << false
+            << QStringList{"DateEdit", "DateCalendarButton", "DateClearButton", "AddSecondButton"};
+        QTest::newRow("two people") << true << QStringList{"DateEdit",
+                                                           "DateCalendarButton",
+                                                           "DateClearButton",
+                                                           "SecondNameEdit",
+                                                           "RemoveSecondButton",
+                                                           "SecondDateEdit",
+                                                           "SecondDateCalendarButton",
+                                                           "SecondDateClearButton"};
+    }
     void keyboardAndScreenReaders() {
+        QFETCH(bool, second);
+        QFETCH(QStringList, people);
         ProfileWindow* profile = ChooseProfile();
         QVERIFY(QTest::qWaitForWindowActive(profile));
         QTest::keyClicks(DateField(), QStringLiteral("1984-12-14"));
-        const char* const order[] = {
-            "DateEdit",         "DateCalendarButton", "DateClearButton", "YRuleBox",
-            "KeepMastersBox",   "ReduceWordsBox",     "ReadingArea",     "OnEdit",
-            "OnCalendarButton", "OnTodayButton",      "StagesTable",     "SavePdfButton",
-            "PrintButton",      "CopyButton",         "CloseButton"};
+        if (second) {
+            AddSecondPerson(QStringLiteral("ann lee"), QStringLiteral("2000-01-01"));
+        }
+        QStringList order = people;
+        order << QStringList{"YRuleBox",      "KeepMastersBox",   "ReduceWordsBox", "ReadingArea",
+                             "OnEdit",        "OnCalendarButton", "OnTodayButton",  "StagesTable",
+                             "SavePdfButton", "PrintButton",      "CopyButton",     "CloseButton"};
         DateField()->setFocus();
-        for (const char* name : order) {
-            QWidget* control = P<QWidget>(name);
+        for (const QString& name : order) {
+            QWidget* control = P<QWidget>(qPrintable(name));
             QCOMPARE(QApplication::focusWidget(), control);
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
-            QVERIFY2(face != nullptr && !face->text(QAccessible::Name).isEmpty(), name);
+            QVERIFY2(face != nullptr && !face->text(QAccessible::Name).isEmpty(), qPrintable(name));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(QApplication::focusWidget(), DateField());
-        for (const char* name : {"DateCalendar", "ChartView", "OnCalendar", "StagesView"}) {
+        for (const char* name :
+             {"DateCalendar", "ChartView", "OnCalendar", "StagesView", "SecondDateCalendar"}) {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(P<QWidget>(name));
             QVERIFY2(face != nullptr && !face->text(QAccessible::Name).isEmpty(), name);
+        }
+        // Each letter after "&" in sight belongs to one control.
+        QMap<QChar, QString> letters;
+        for (QWidget* widget : profile->findChildren<QWidget*>()) {
+            QString text;
+            if (const auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                text = button->text();
+            } else if (const auto* label = qobject_cast<QLabel*>(widget);
+                       label != nullptr && label->buddy() != nullptr) {
+                text = label->text();
+            }
+            const qsizetype at = text.indexOf(u'&');
+            if (at < 0 || at + 1 >= text.size() || !widget->isVisibleTo(profile)) {
+                continue;
+            }
+            const QChar letter = text.at(at + 1).toLower();
+            QVERIFY2(
+                !letters.contains(letter),
+                qPrintable(letters.value(letter) + QStringLiteral(" and ") + widget->objectName()));
+            letters.insert(letter, widget->objectName());
         }
         // The captions' letters reach their controls.
         QTest::keyClick(profile, Qt::Key_Y, Qt::AltModifier);
@@ -1053,6 +1146,385 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), P<QWidget>("DateEdit"));
         QTest::keyClick(profile, Qt::Key_O, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), P<QWidget>("OnEdit"));
+        if (second) {
+            QTest::keyClick(profile, Qt::Key_N, Qt::AltModifier);
+            QCOMPARE(QApplication::focusWidget(), SecondName());
+            QTest::keyClick(profile, Qt::Key_B, Qt::AltModifier);
+            QCOMPARE(QApplication::focusWidget(), SecondDate());
+        }
+    }
+
+    // The second person from the keyboard alone: added by its key, its name typed through the
+    // name field's rules, dated by typing and by the calendar, and removed again.
+    void secondPersonByKeyboard() {
+        ProfileWindow* profile = ChooseProfile();
+        QVERIFY(QTest::qWaitForWindowActive(profile));
+        QTest::keyClicks(DateField(), QStringLiteral("1984-12-14"));
+        QVERIFY(P<QWidget>("AddSecondButton")->isVisible());
+        QVERIFY(!SecondName()->isVisible());
+        QVERIFY(P<QWidget>("PairSection")->isHidden());
+
+        QTest::keyClick(profile, Qt::Key_A, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), SecondName());
+        QVERIFY(!P<QWidget>("AddSecondButton")->isVisible());
+        QVERIFY(SecondDate()->isVisible());
+        // Until the second person has a name, the section says what it waits for.
+        QVERIFY(P<QWidget>("PairNote")->isVisible());
+        QVERIFY(P<QWidget>("PairBody")->isHidden());
+        // Letters in capitals and spaces only, as in the main window's name field; Esc closes
+        // nothing from the field, and leaves the name as it is.
+        QTest::keyClicks(SecondName(), QStringLiteral("an1n. l-ee!"));
+        QCOMPARE(SecondName()->text(), QStringLiteral("ANN LEE"));
+        QTest::keyClick(SecondName(), Qt::Key_Escape);
+        QVERIFY(profile->isVisible());
+        QCOMPARE(SecondName()->text(), QStringLiteral("ANN LEE"));
+        QVERIFY(P<QWidget>("PairNote")->isHidden());
+        QVERIFY(P<QWidget>("PairBody")->isVisible());
+        QCOMPARE(PairColumn("SecondValue"), (QStringList{"6", "11", "4", None, None, None}));
+
+        QTest::keyClick(SecondName(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), P<QWidget>("RemoveSecondButton"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), SecondDate());
+        QTest::keyClicks(SecondDate(), QStringLiteral("2000-01-01"));
+        QCOMPARE(PairColumn("SecondValue"), (QStringList{"6", "11", "4", "4", "1", "1"}));
+
+        // The date's calendar opens on its date, and a day picked with the keys goes into it:
+        // 2000-01-02 has the birthday 2 and the life path 1 + 2 + 2 = 5.
+        auto* calendar = P<QCalendarWidget>("SecondDateCalendar");
+        P<QToolButton>("SecondDateCalendarButton")->click();
+        QVERIFY(P<QWidget>("SecondDateCalendarPopup")->isVisible());
+        QCOMPARE(calendar->selectedDate(), QDate(2000, 1, 1));
+        auto* days = calendar->findChild<QAbstractItemView*>();
+        QTest::keyClick(days, Qt::Key_Right);
+        QTest::keyClick(days, Qt::Key_Return);
+        QCOMPARE(SecondDate()->text(), QStringLiteral("2000-01-02"));
+        QCOMPARE(profile->focusWidget(), SecondDate());
+        QCOMPARE(PairColumn("SecondValue").mid(3, 2), (QStringList{"5", "2"}));
+        // The first person's date keeps its own calendar and its own date.
+        QCOMPARE(DateField()->text(), QStringLiteral("1984-12-14"));
+        P<QToolButton>("SecondDateClearButton")->click();
+        QCOMPARE(SecondDate()->text(), QString());
+        QCOMPARE(profile->focusWidget(), SecondDate());
+
+        // (Offscreen, the window is made active again by hand once the popup has gone.)
+        profile->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(profile));
+        QTest::keyClick(profile, Qt::Key_M, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), P<QWidget>("AddSecondButton"));
+        QVERIFY(!SecondName()->isVisible());
+        QVERIFY(!SecondDate()->isVisible());
+        QVERIFY(P<QWidget>("PairSection")->isHidden());
+        // Added again, the second person starts afresh.
+        QTest::keyClick(profile, Qt::Key_A, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), SecondName());
+        QCOMPARE(SecondName()->text(), QString());
+        QCOMPARE(SecondDate()->text(), QString());
+    }
+
+    // JOHN SMITH beside a second person, every value added up by hand from the letter tables
+    // (Chaldean A1 B2 E5 K2 L3 N5 R2 S3 T4; Pythagorean gives A, E, L and N the same values),
+    // the roots of 11 and 22 being 2 and 4, and the families 1 5 7, 2 4 8 and 3 6 9: roots of
+    // one family are natural, of 1-5-7 and 2-4-8 challenging, any other pair neutral.
+    void sideBySide_data() {
+        QTest::addColumn<QString>("firstDate");
+        QTest::addColumn<QString>("secondName");  // as typed
+        QTest::addColumn<QString>("secondDate");
+        QTest::addColumn<int>("system");  // 0 Chaldean, 1 Pythagorean
+        QTest::addColumn<bool>("keepMasters");
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("second");
+        QTest::addColumn<QStringList>("relations");  // "" where there is no pair
+        QTest::addColumn<QStringList>("roots");      // shown where they are not the values
+        QTest::addColumn<QStringList>("notes");      // why there is no pair
+        QTest::addColumn<QString>("counts");
+        const QString easy = QStringLiteral("Natural"), free = QStringLiteral("Neutral"),
+                      hard = QStringLiteral("Challenging");
+        const QStringList noRoots{"", "", "", "", "", ""};
+        const QStringList noNotes = noRoots;
+        const QStringList john{"8", "8", "9", "3", "5", "11"};
+        // ANN LEE: A1 N5 N5 L3 E5 E5 = 24 -> 6; vowels 11; consonants 13 -> 4. Born 2000-01-01:
+        // 1 + 1 + (2000 -> 2) = 4, birthday 1, maturity 6 + 4 = 10 -> 1.
+        const QStringList ann{"6", "11", "4", "4", "1", "1"};
+        QTest::newRow("both dated: natural, neutral and challenging pairs")
+            << "1984-12-14"
+            << "ann lee"
+            << "2000-01-01" << 0 << true << john << ann
+            << QStringList{free, easy, free, free, easy, hard}
+            << QStringList{"", "roots 8 and 2", "", "", "", "roots 2 and 1"} << noNotes
+            << "Natural 2, neutral 3, challenging 1";
+        // The 11s reduced to 2: the values are the roots.
+        QTest::newRow("masters reduced")
+            << "1984-12-14"
+            << "ann lee"
+            << "2000-01-01" << 0 << false << QStringList{"8", "8", "9", "3", "5", "2"}
+            << QStringList{"6", "2", "4", "4", "1", "1"}
+            << QStringList{free, easy, free, free, easy, hard} << noRoots << noNotes
+            << "Natural 2, neutral 3, challenging 1";
+        // JOHN SMITH in Pythagorean: 8, 6, 11, and the maturity 8 + 3 = 11. 6 and 11 (root 2)
+        // neutral, 11 (root 2) and 4 natural.
+        QTest::newRow("Pythagorean")
+            << "1984-12-14"
+            << "ann lee"
+            << "2000-01-01" << 1 << true << QStringList{"8", "6", "11", "3", "5", "11"} << ann
+            << QStringList{free, free, easy, free, easy, hard}
+            << QStringList{"", "roots 6 and 2", "roots 2 and 4", "", "", "roots 2 and 1"} << noNotes
+            << "Natural 2, neutral 3, challenging 1";
+        const QString annUndated = QStringLiteral("ANN LEE: Needs the birth date.");
+        QTest::newRow("second without a date")
+            << "1984-12-14"
+            << "ann lee"
+            << "" << 0 << true << john << QStringList{"6", "11", "4", None, None, None}
+            << QStringList{free, easy, free, "", "", ""}
+            << QStringList{"", "roots 8 and 2", "", "", "", ""}
+            << QStringList{"", "", "", annUndated, annUndated, annUndated}
+            << "Natural 1, neutral 2, challenging 0";
+        const QString johnUndated = QStringLiteral("JOHN SMITH: Needs the birth date.");
+        QTest::newRow("first without a date")
+            << ""
+            << "ann lee"
+            << "2000-01-01" << 0 << true << QStringList{"8", "8", "9", None, None, None} << ann
+            << QStringList{free, easy, free, "", "", ""}
+            << QStringList{"", "roots 8 and 2", "", "", "", ""}
+            << QStringList{"", "", "", johnUndated, johnUndated, johnUndated}
+            << "Natural 1, neutral 2, challenging 0";
+        const QString notADate =
+            QStringLiteral("ANN LEE: '2000-13-01' is not a date of the form YYYY-MM-DD.");
+        QTest::newRow("second's date no date")
+            << "1984-12-14"
+            << "ann lee"
+            << "2000-13-01" << 0 << true << john << QStringList{"6", "11", "4", None, None, None}
+            << QStringList{free, easy, free, "", "", ""}
+            << QStringList{"", "roots 8 and 2", "", "", "", ""}
+            << QStringList{"", "", "", notADate, notADate, notADate}
+            << "Natural 1, neutral 2, challenging 0";
+        // BRR TSK: B2 R2 R2 T4 S3 K2 = 15 -> 6, no vowels, consonants 6; maturity 6 + 4 = 10
+        // -> 1. 9 and 6 natural.
+        QTest::newRow("second without vowels")
+            << "1984-12-14"
+            << "brr tsk"
+            << "2000-01-01" << 0 << true << john << QStringList{"6", None, "6", "4", "1", "1"}
+            << QStringList{free, "", easy, free, easy, hard}
+            << QStringList{"", "", "", "", "", "roots 2 and 1"}
+            << QStringList{"", "BRR TSK: The name has no vowels.", "", "", "", ""}
+            << "Natural 2, neutral 2, challenging 1";
+    }
+    // The rows follow the window's options and the main window's letter system, changed after
+    // the second person is there.
+    void sideBySide() {
+        QFETCH(QString, firstDate);
+        QFETCH(QString, secondName);
+        QFETCH(QString, secondDate);
+        QFETCH(int, system);
+        QFETCH(bool, keepMasters);
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        QFETCH(QStringList, relations);
+        QFETCH(QStringList, roots);
+        QFETCH(QStringList, notes);
+        QFETCH(QString, counts);
+        ProfileWindow* profile = ChooseProfile();
+        QVERIFY(QTest::qWaitForWindowActive(profile));
+        QTest::keyClicks(DateField(), firstDate);
+        AddSecondPerson(secondName, secondDate);
+        if (!keepMasters) {
+            P<QCheckBox>("KeepMastersBox")->click();
+        }
+        ChooseSystem(system);
+
+        const QString other = secondName.toUpper();
+        QCOMPARE(P<QLabel>("PairCaption")->text(),
+                 JohnSmith + QStringLiteral(" and ") + other + QStringLiteral(" side by side"));
+        QCOMPARE(P<QLabel>("FirstNameHeading")->text(), JohnSmith);
+        QCOMPARE(P<QLabel>("OwnCaption")->text(), JohnSmith);  // over the first one's own reading
+        QCOMPARE(P<QLabel>("SecondNameHeading")->text(), other);
+        QCOMPARE(PairColumn("FirstValue"), first);
+        QCOMPARE(PairColumn("SecondValue"), second);
+        QCOMPARE(PairColumn("Relation"), relations);
+        QCOMPARE(PairColumn("Roots"), roots);
+        // Each pair's meaning is its relation's; a number without a pair says why instead.
+        const QMap<QString, std::pair<QString, QString>> meanings{
+            {QStringLiteral("Natural"),
+             {QStringLiteral("Easy understanding"),
+              QStringLiteral("The two numbers belong to one family")}},
+            {QStringLiteral("Neutral"),
+             {QStringLiteral("Room to choose"),
+              QStringLiteral("The two numbers neither pull together nor against each other.")}},
+            {QStringLiteral("Challenging"),
+             {QStringLiteral("Friction that teaches"),
+              QStringLiteral("The two numbers want different things")}},
+        };
+        const QStringList titles = PairColumn("PairTitle");
+        const QStringList texts = PairColumn("PairMeaning");
+        for (qsizetype i = 0; i < relations.size(); ++i) {
+            if (relations[i].isEmpty()) {
+                QCOMPARE(titles[i], orvane::ui::NoPairText);
+                QCOMPARE(texts[i], notes[i]);
+            } else {
+                QCOMPARE(titles[i], meanings[relations[i]].first);
+                QVERIFY2(texts[i].startsWith(meanings[relations[i]].second), qPrintable(texts[i]));
+            }
+        }
+        QCOMPARE(P<QLabel>("PairCounts")->text(), counts);
+        // The first person's own rows go on showing the first person's numbers.
+        QCOMPARE(Values(), first);
+        // Each value says for a screen reader whose it is.
+        QCOMPARE(RowLabel("expression", "SecondValue")->accessibleName(),
+                 QStringLiteral("Expression of %1: %2").arg(other, second[0]));
+    }
+
+    // Typing in either name changes the texts of the rows made at the start, and moves no
+    // row: the side-by-side rows, and the first person's below them.
+    void rowsStayPutWhileEitherNameIsTyped() {
+        Name()->setText(QStringLiteral("JO"));  // a vowel and a consonant: every number is meant
+        ProfileWindow* profile = ChooseProfile();
+        QVERIFY(QTest::qWaitForWindowExposed(profile));
+        QTest::keyClicks(DateField(), QStringLiteral("1984-12-14"));
+        AddSecondPerson(QStringLiteral("an"), QStringLiteral("2000-01-01"));
+        auto* reading = P<QWidget>("ReadingContents");
+        const QList<QWidget*> watched{RowLabel("maturity", "FirstValue"),
+                                      RowLabel("maturity", "SecondValue"),
+                                      RowLabel("maturity", "PairMeaning"), P<QWidget>("PairCounts"),
+                                      RowLabel("maturity", "Value")};
+        const auto places = [&] {
+            QList<QPoint> points;
+            for (const QWidget* widget : watched) {
+                points << widget->mapTo(reading, QPoint(0, 0));
+            }
+            return points;
+        };
+        QList<QPoint> before;
+        const auto settled = [&] {
+            const QList<QPoint> earlier = places();
+            QTest::qWait(50);
+            before = places();
+            return before == earlier;
+        };
+        QTRY_VERIFY(settled());
+        const QList<QWidget*> widgets = profile->findChildren<QWidget*>();
+        const QSize size = profile->size();
+        QSet<QString> relations;
+        const auto typeInto = [&](QLineEdit* field, const QString& letters) {
+            field->setCursorPosition(field->text().size());
+            for (const QChar letter : letters) {
+                QTest::keyClick(field, letter.toLatin1());
+                QApplication::processEvents();
+                relations << Plain(RowLabel("expression", "Relation"));
+                if (profile->size() == size) {
+                    QCOMPARE(places(), before);
+                }
+            }
+        };
+        typeInto(SecondName(), QStringLiteral("N LEEWARDS"));
+        W<QTabWidget>("PageControl1")->setCurrentIndex(0);
+        typeInto(Name(), QStringLiteral("HN SMITHBAKER"));
+        QCOMPARE(profile->findChildren<QWidget*>(), widgets);  // none made, none gone
+        QVERIFY2(relations.size() >= 2, "the expression's relation changed as the names grew");
+    }
+
+    // Copy, the PDF and the printed report hold both people while there are two, and are what
+    // they were before once the second person is removed.
+    void copyAndReportWithASecondPerson() {
+        ProfileWindow* profile = ChooseProfile();
+        QVERIFY(QTest::qWaitForWindowActive(profile));
+        QTest::keyClicks(DateField(), QStringLiteral("1984-12-14"));
+        const QString alone = Copied();
+        QVERIFY(alone.startsWith(QStringLiteral("Name: JOHN SMITH\n")));
+        const auto [alonePages, aloneText] = SavedPdf();
+        QCOMPARE(QFileInfo(pdfOffers.last()).fileName(),
+                 QStringLiteral("JOHN SMITH - numerology profile.pdf"));
+
+        // Added without a name yet: nothing to set side by side.
+        QTest::keyClick(profile, Qt::Key_A, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), SecondName());
+        QCOMPARE(Copied(), alone);
+
+        QTest::keyClicks(SecondName(), QStringLiteral("ann lee"));
+        QTest::keyClicks(SecondDate(), QStringLiteral("2000-01-01"));
+        const QString both = Copied();
+        // The first reading whole, the second's, then the comparison.
+        QVERIFY2(both.startsWith(alone + QStringLiteral("\nName: ANN LEE\n")), qPrintable(both));
+        for (const char* line :
+             {"\nBorn: 2000-01-01\n", "\nJOHN SMITH and ANN LEE side by side:\n",
+              "\nExpression: 8 and 6, neutral\n  Room to choose. ",
+              "\nSoul urge: 8 and 11 (roots 8 and 2), natural\n  Easy understanding. ",
+              "\nMaturity: 11 and 1 (roots 2 and 1), challenging\n  Friction that teaches. "}) {
+            QVERIFY2(both.contains(QString::fromUtf8(line)), line);
+        }
+        QVERIFY(both.endsWith(QStringLiteral("\nNatural 2, neutral 3, challenging 1\n")));
+
+        const auto [bothPages, bothText] = SavedPdf();
+        QCOMPARE(QFileInfo(pdfOffers.last()).fileName(),
+                 QStringLiteral("JOHN SMITH and ANN LEE - numerology profile.pdf"));
+        const QString printed = scratch.filePath(QStringLiteral("both-printed.pdf"));
+        printerAnswer = [printed] {
+            auto printer = std::make_unique<QPrinter>();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(printed);
+            return printer;
+        };
+        P<QPushButton>("PrintButton")->click();
+        const auto [printedPages, printedText] = ReadPdf(printed);
+
+        QTest::keyClick(profile, Qt::Key_M, Qt::AltModifier);
+        QTRY_VERIFY(P<QWidget>("PairSection")->isHidden());
+        QCOMPARE(Copied(), alone);
+        const auto [afterPages, afterText] = SavedPdf();
+        QCOMPARE(QFileInfo(pdfOffers.last()).fileName(),
+                 QStringLiteral("JOHN SMITH - numerology profile.pdf"));
+        if (alonePages < 0) {
+            QSKIP("no pdfinfo and pdftotext here to read the reports");
+        }
+        QCOMPARE(alonePages, 1);
+        QCOMPARE(bothPages, 2);
+        QCOMPARE(printedPages, 2);
+        QVERIFY(bothText.contains(QStringLiteral("JOHN SMITH and ANN LEE side by side")));
+        QVERIFY(printedText.contains(QStringLiteral("JOHN SMITH and ANN LEE side by side")));
+        // The first page is the one page of the reading alone.
+        QVERIFY(bothText.startsWith(aloneText.section(u'\f', 0, 0) + u'\f'));
+        QCOMPARE(afterPages, 1);
+        QCOMPARE(afterText, aloneText);
+    }
+
+    // The second name field takes a paste whole, in capitals, with what counts nothing shown
+    // under it, and a paste of a million characters is read whole and shown cut.
+    void secondNamePasted() {
+        ProfileWindow* profile = ChooseProfile();
+        QVERIFY(QTest::qWaitForWindowActive(profile));
+        AddSecondPerson(QString(), QString());
+        QApplication::clipboard()->setText(QStringLiteral("Ann \u03c9 Lee 3"));
+        SecondName()->paste();
+        QCOMPARE(SecondName()->text(), QStringLiteral("ANN \u03a9 LEE 3"));
+        QVERIFY(P<QWidget>("SecondIgnoredLabel")->isVisible());
+        QCOMPARE(Plain(P<QLabel>("SecondIgnoredLabel")), QStringLiteral("\u03a93"));
+        QCOMPARE(PairColumn("SecondValue").mid(0, 3), (QStringList{"6", "11", "4"}));
+
+        // The numbers of hugeName's 1,300,000 characters, the letters added whole: 11, 11, 9.
+        const QString name = LongName(1'300'000);
+        SecondName()->selectAll();
+        QApplication::clipboard()->setText(name);
+        SecondName()->paste();
+        QCOMPARE(SecondName()->text().size(), 1'300'000);
+        QCOMPARE(PairColumn("SecondValue").mid(0, 3), (QStringList{"11", "11", "9"}));
+        for (const QLabel* label : profile->findChildren<QLabel*>()) {
+            QVERIFY2(label->text().size() < 2000, qPrintable(label->objectName()));
+        }
+        QVERIFY(P<QLabel>("SecondNameHeading")->text().startsWith(QStringLiteral("JOHN JACOB")));
+    }
+
+    // Both people's texts read well in a light and in a dark scheme.
+    void twoPeopleReadInEitherScheme_data() {
+        AddSchemeRows();
+    }
+    void twoPeopleReadInEitherScheme() {
+        QFETCH(bool, dark);
+        const ColourScheme scheme(dark);
+        ProfileWindow* profile = ChooseProfile();
+        QVERIFY(QTest::qWaitForWindowActive(profile));
+        QTest::keyClicks(DateField(), QStringLiteral("1984-12-14"));
+        AddSecondPerson(QStringLiteral("brr tsk"), QStringLiteral("2000-01-01"));
+        QVERIFY(P<QWidget>("PairBody")->isVisible());
+        QCOMPARE(UnreadableTexts(profile), QStringList());
     }
 
     // Nothing in the window fixes a colour: all come from the desktop's scheme.

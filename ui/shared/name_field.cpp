@@ -1,8 +1,25 @@
-#include "main/name_field.h"
+#include "shared/name_field.h"
+
+#include <QLineEdit>
+#include <limits>
 
 #include "orvane/capitals.h"
+#include "orvane/letter_table.h"
+#include "shared/key_filter.h"
 
 namespace orvane::ui {
+
+namespace {
+
+// Whether a name field takes `key` from the keyboard: a letter of the alphabet, in either case,
+// or the space.
+bool NameKey(QChar key) {
+    const char16_t c = key.unicode();
+    return c == u' ' ||
+           (c < 128 && Alphabet.find(AsciiCapital(static_cast<char>(c))) != std::string_view::npos);
+}
+
+}  // namespace
 
 QString ToCapitals(QString text) {
     // Capitals take as many UTF-16 units as their letters (a case pair never leaves its plane),
@@ -29,6 +46,17 @@ QString ToCapitals(QString text) {
 QValidator::State CapitalsValidator::validate(QString& input, int& /*pos*/) const {
     input = ToCapitals(std::move(input));
     return Acceptable;
+}
+
+void UseNameFieldRules(QLineEdit* field) {
+    field->setValidator(new CapitalsValidator(field));
+    new KeyPressFilter(field, [](const QString&, QChar& key) {
+        if (key != Backspace && !NameKey(key)) {
+            key = QChar(0);
+        }
+    });
+    // No stop at QLineEdit's usual 32,767 characters: a long name is taken whole.
+    field->setMaxLength(std::numeric_limits<int>::max());
 }
 
 }  // namespace orvane::ui

@@ -1,8 +1,10 @@
-// Orvane: the name field shows its text in capitals.
+// Orvane: a name field: its text in capitals, and the keys it takes.
 #pragma once
 
 #include <QString>
 #include <QValidator>
+
+class QLineEdit;
 
 namespace orvane::ui {
 
@@ -21,5 +23,11 @@ public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override;
 };
+
+// Makes `field` a name field, as every field that takes a name is: every edit in capitals
+// (CapitalsValidator); from the keyboard the letters A to Z in either case, the space and
+// Backspace, every other key dropped (Enter and Esc too, which a dialog would otherwise take);
+// pasted text taken whole, of any length.
+void UseNameFieldRules(QLineEdit* field);
 
 }  // namespace orvane::ui

@@ -1,4 +1,4 @@
-#include "main/long_line_edit.h"
+#include "shared/long_line_edit.h"
 
 #include <QDropEvent>
 #include <QFocusEvent>

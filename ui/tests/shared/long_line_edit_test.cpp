@@ -14,7 +14,7 @@
 #include <QWidget>
 
 #include "gui_test.h"
-#include "main/long_line_edit.h"
+#include "shared/long_line_edit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "main/key_filter.h"
+#include "shared/key_filter.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
