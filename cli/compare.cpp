@@ -180,9 +180,8 @@ private:
                 line += pair.note;
             } else {
                 line += relation.key;
-                if (pair.roots != pair.values) {
-                    line += " (roots " + std::to_string(pair.roots[0]) + " and " +
-                            std::to_string(pair.roots[1]) + ")";
+                if (const std::string roots = RootsText(pair); !roots.empty()) {
+                    line += " (" + roots + ")";
                 }
             }
             line += '\n';

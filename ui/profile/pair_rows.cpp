@@ -142,13 +142,9 @@ void PairRows::Show(const PairReading& pair) {
         for (std::size_t side = 0; side < row.values.size(); ++side) {
             const std::int64_t value = number.values[side];
             QLabel* label = row.values[side];
-            label->setText(value != 0 ? QString::number(value) : NoValue);
             // The value with whose number it is, which the label alone does not say.
-            const QString name =
-                QStringLiteral("%1 of %2: %3").arg(caption, names_[side]->text(), label->text());
-            if (label->accessibleName() != name) {
-                label->setAccessibleName(name);
-            }
+            ShowValue(label, QStringLiteral("%1 of %2").arg(caption, names_[side]->text()),
+                      value != 0 ? QString::number(value) : NoValue);
         }
         if (number.paired) {
             const RelationField& relation = RelationFieldOf(number.relation);

@@ -189,7 +189,6 @@ void ProfileWindow::MakeNumberRows() {
         row.value = RowLabel<QLabel>(contents, key + QStringLiteral("Value"), true);
         row.value->setFont(valueFont);
         row.value->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        row.value->setAccessibleName(FromEngine(field.caption));
         row.value->setFixedWidth(QFontMetrics(valueFont).horizontalAdvance(QStringLiteral("88")));
 
         QVBoxLayout* lines = RowCell(contents, key + QStringLiteral("Details"));
@@ -437,7 +436,8 @@ void ProfileWindow::ShowReading() {
     QStringList debts;
     for (const NumberRow& row : rows_) {
         const ReadingLine& number = reading_.lines[row.line];
-        row.value->setText(number.given ? QString::number(number.value) : NoValue);
+        ShowValue(row.value, FromEngine(ReadingLines[row.line].caption),
+                  number.given ? QString::number(number.value) : NoValue);
         ShowText(row.marks, FromEngine(number.marks));
         ShowText(row.working, FromEngine(number.working));
         const NumberMeaning* meaning = number.meaning;

@@ -72,4 +72,14 @@ inline void ShowText(WrappedLabel* label, const QString& text) {
     label->setVisible(!text.isEmpty());
 }
 
+// Shows a value in `label`, and tells a screen reader what it is the value of: "Expression: 8"
+// (the label alone would say "8").
+inline void ShowValue(QLabel* label, const QString& of, const QString& value) {
+    label->setText(value);
+    const QString name = of + QStringLiteral(": ") + value;
+    if (label->accessibleName() != name) {
+        label->setAccessibleName(name);
+    }
+}
+
 }  // namespace orvane::ui

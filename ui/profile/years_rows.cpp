@@ -63,7 +63,6 @@ YearsRows::YearsRows(QWidget* parent, QGridLayout* periods, QTableWidget* stages
         PeriodRow row{};
         row.line = i;
         row.value = RowLabel<QLabel>(contents, key + QStringLiteral("Value"), true);
-        row.value->setAccessibleName(FromEngine(field.caption));
         row.value->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         row.value->setFixedWidth(row.value->fontMetrics().horizontalAdvance(QStringLiteral("88")));
         row.meaningTitle = RowLabel<QLabel>(contents, key + QStringLiteral("MeaningTitle"), true);
@@ -122,7 +121,8 @@ YearsRows::YearsRows(QWidget* parent, QGridLayout* periods, QTableWidget* stages
 void YearsRows::Show(const Reading& reading) {
     for (const PeriodRow& row : periodRows_) {
         const ReadingLine& line = reading.lines[row.line];
-        row.value->setText(QString::number(line.value));
+        ShowValue(row.value, FromEngine(ReadingLines[row.line].caption),
+                  QString::number(line.value));
         row.value->setToolTip(FromEngine(line.working));
         ShowText(row.meaningTitle, line.meaning ? FromEngine(line.meaning->title) : QString());
         if (row.meaning != nullptr) {

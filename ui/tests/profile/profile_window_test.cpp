@@ -464,6 +464,8 @@ private slots:
             periods << RowLabel(key, "Value")->text();
         }
         QCOMPARE(periods, (QStringList{"9", "3", "2", "1", "4", "3"}));
+        QCOMPARE(RowLabel("personalYear", "Value")->accessibleName(),
+                 QStringLiteral("Personal year: 9"));
         QVERIFY(!RowLabel("personalYear", "Meaning")->text().isEmpty());
 
         auto* table = P<QTableWidget>("StagesTable");
@@ -1368,9 +1370,12 @@ private slots:
         QCOMPARE(P<QLabel>("PairCounts")->text(), counts);
         // The first person's own rows go on showing the first person's numbers.
         QCOMPARE(Values(), first);
-        // Each value says for a screen reader whose it is.
+        // Each value says for a screen reader whose it is, and the first person's own what it
+        // is.
         QCOMPARE(RowLabel("expression", "SecondValue")->accessibleName(),
                  QStringLiteral("Expression of %1: %2").arg(other, second[0]));
+        QCOMPARE(RowLabel("expression", "Value")->accessibleName(),
+                 QStringLiteral("Expression: %1").arg(first[0]));
     }
 
     // Typing in either name changes the texts of the rows made at the start, and moves no
