@@ -194,8 +194,11 @@ private:
             }
             out_.Append(line);
         }
-        out_.Append(CountsText(pair_.comparison));
-        out_.Append('\n');
+        line = CountsCaption;
+        PadTo(line, LabelWidth);
+        line += CountsText(pair_.comparison);
+        line += '\n';
+        out_.Append(line);
     }
 
     const CompareOptions& options_;

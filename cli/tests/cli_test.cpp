@@ -353,7 +353,7 @@ TEST(CliCompare, TwoNamesAsArgumentsWithTheirDates) {
     EXPECT_EQ(lines[9], "Name        Ann Lee");
     EXPECT_EQ(lines[18], "Compared    John Smith and Ann Lee");
     EXPECT_EQ(lines[24], "Maturity    11  1   challenging (roots 2 and 1)");
-    EXPECT_EQ(lines[25], "Natural 2, neutral 3, challenging 1");
+    EXPECT_EQ(lines[25], "In all      Natural 2, neutral 3, challenging 1");
 }
 
 TEST(CliCompare, TheOptionsReadBothPeople) {

@@ -211,7 +211,7 @@ TEST(Compare, HumanFormIsBothProfilesThenALineANumber) {
               "Life path   3   4   neutral\n"
               "Birthday    5   1   natural\n"
               "Maturity    11  1   challenging (roots 2 and 1)\n"
-              "Natural 2, neutral 3, challenging 1\n");
+              "In all      Natural 2, neutral 3, challenging 1\n");
 }
 
 TEST(Compare, HumanFormSaysWhyANumberHasNoPairAndGivesTheMeanings) {
@@ -237,7 +237,7 @@ TEST(Compare, HumanFormSaysWhyANumberHasNoPairAndGivesTheMeanings) {
                   "Life path   -   4   no pair. Brr Tsk: Needs the birth date.\n"
                   "Birthday    -   1   no pair. Brr Tsk: Needs the birth date.\n"
                   "Maturity    -   1   no pair. Brr Tsk: Needs the birth date.\n"
-                  "Natural 1, neutral 1, challenging 0\n");
+                  "In all      Natural 1, neutral 1, challenging 0\n");
     // Each profile with its meanings, as profile --meanings writes them.
     EXPECT_NE(out.find("Expression  6   24 \u2192 6\n                " +
                        std::string(ValueMeaning(6)->title)),

@@ -102,6 +102,8 @@ std::string ComparisonText(const PairReading& pair) {
         text += "\n";
     }
     text += '\n';
+    text += CountsCaption;
+    text += ": ";
     text += CountsText(pair.comparison);
     text += '\n';
     return text;

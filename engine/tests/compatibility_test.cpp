@@ -193,7 +193,7 @@ TEST(ComparisonText, TheTwoSideBySideAndBothReadingsForCopy) {
                   "\n"
                   "Maturity: no pair. Brr Tsk: Needs the birth date.\n"
                   "\n"
-                  "Natural 1, neutral 1, challenging 0\n");
+                  "In all: Natural 1, neutral 1, challenging 0\n");
     EXPECT_EQ(PairText(pair), ReadingText(pair.people[0]) + "\n" + ReadingText(pair.people[1]) +
                                   "\n" + ComparisonText(pair));
 

@@ -26,7 +26,7 @@ public:
         y += Text(ReportHeading, Font(11), Grey, page.left(), y, page.width());
         y = Header(pair, y);
         y = Table(pair, y, meaningLimit);
-        const QString label = QStringLiteral("In all: ");
+        const QString label = FromEngine(CountsCaption) + QStringLiteral(": ");
         y += Text(label + FromEngine(CountsText(pair.comparison)), Font(11), Ink, page.left(), y,
                   page.width(), Fit{2}, {Range(0, label.size(), true, false)});
         Foot(y);

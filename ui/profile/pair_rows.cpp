@@ -122,7 +122,7 @@ PairRows::PairRows(QWidget* parent, QGridLayout* grid, int captionWidth) {
     }
     grid->addWidget(RowRule(parent, QStringLiteral("PairCountsRule")), gridRow++, 0, 1, Columns);
     QLabel* countsCaption = RowLabel<QLabel>(parent, QStringLiteral("PairCountsCaption"), true);
-    countsCaption->setText(QStringLiteral("In all"));
+    countsCaption->setText(FromEngine(CountsCaption));
     counts_ = RowLabel<QLabel>(parent, QStringLiteral("PairCounts"), true);
     grid->addWidget(countsCaption, gridRow, CaptionColumn);
     grid->addWidget(counts_, gridRow, FirstColumn, 1, Columns - FirstColumn);

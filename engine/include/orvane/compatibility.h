@@ -141,6 +141,8 @@ struct PairReading {
     Comparison comparison;
 };
 
+// What the counts are headed by.
+inline constexpr std::string_view CountsCaption = "In all";
 // "Natural 2, neutral 1, challenging 3": the counts in a line.
 std::string CountsText(const Comparison& comparison);
 

@@ -1456,7 +1456,7 @@ private slots:
               "\nMaturity: 11 and 1 (roots 2 and 1), challenging\n  Friction that teaches. "}) {
             QVERIFY2(both.contains(QString::fromUtf8(line)), line);
         }
-        QVERIFY(both.endsWith(QStringLiteral("\nNatural 2, neutral 3, challenging 1\n")));
+        QVERIFY(both.endsWith(QStringLiteral("\nIn all: Natural 2, neutral 3, challenging 1\n")));
 
         const auto [bothPages, bothText] = SavedPdf();
         QCOMPARE(QFileInfo(pdfOffers.last()).fileName(),
