@@ -5,7 +5,8 @@
 //     main window's results and the open profile (with a birth date: the whole reading) have
 //     painted; floor: the same keystroke with
 //     the profile window closed (goals: at most 1.2 times the floor, and 10 % more for the long
-//     name);
+//     name); and the same again with a second person beside the first, for what comparing the
+//     two adds to a key;
 //   - the profile window opened by its key, until its first paint; floor: an empty window of the
 //     same size opened by a key in the same way (goal: 100 ms);
 //   - "Save as PDF..." clicked, until the report is in its file; floor: a button that writes an
@@ -187,16 +188,31 @@ int main(int argc, char** argv) {
     born->setText(QStringLiteral("1984-12-14"));
 
     // Keystrokes at the end of the name, in the focused name field of the active main window.
-    std::printf("%12s %16s %16s %8s\n", "name length", "profile closed", "profile open", "ratio");
+    auto* addSecond = profile->findChild<QPushButton*>(QStringLiteral("AddSecondButton"));
+    auto* removeSecond = profile->findChild<QPushButton*>(QStringLiteral("RemoveSecondButton"));
+    auto* secondName = profile->findChild<QLineEdit*>(QStringLiteral("SecondNameEdit"));
+    auto* secondBorn = profile->findChild<QLineEdit*>(QStringLiteral("SecondDateEdit"));
+    if (addSecond == nullptr || removeSecond == nullptr || secondName == nullptr ||
+        secondBorn == nullptr) {
+        Fail("the profile window has no second person's controls");
+    }
+    enum Profile { Closed, Open, TwoPeople };
+    std::printf("%12s %16s %16s %8s %16s %8s\n", "name length", "profile closed", "profile open",
+                "ratio", "two people", "ratio");
     for (const int length : {100, 1'300'000}) {
         name->setText(Names(length));
         const int keyRuns = length > 1000 ? std::max(3, runs / 3) : runs;
-        std::vector<double> times[2];
-        for (const bool open : {false, true}) {
-            if (open) {
-                profile->show();
-            } else {
+        std::vector<double> times[3];
+        for (const Profile open : {Closed, Open, TwoPeople}) {
+            if (open == Closed) {
                 profile->hide();
+            } else {
+                profile->show();
+            }
+            if (open == TwoPeople) {
+                addSecond->click();
+                secondName->setText(QStringLiteral("ANN LEE"));
+                secondBorn->setText(QStringLiteral("2000-01-01"));
             }
             Activate(&window);
             name->setFocus();
@@ -208,7 +224,7 @@ int main(int argc, char** argv) {
                 Until(
                     [&] {
                         return name->text().size() == length + 1 && mainPaints.last > start &&
-                               (!open || profilePaints.last > start);
+                               (open == Closed || profilePaints.last > start);
                     },
                     "the keystroke did not reach the results");
                 times[open].push_back(Milliseconds(Clock::now() - start));
@@ -216,9 +232,14 @@ int main(int argc, char** argv) {
                 Until([&] { return name->text().size() == length; }, "backspace did not arrive");
                 QApplication::processEvents();
             }
+            if (open == TwoPeople) {
+                removeSecond->click();
+            }
         }
-        const double closed = Median(times[0]), opened = Median(times[1]);
-        std::printf("%12d %13.3f ms %13.3f ms %7.2fx\n", length, closed, opened, opened / closed);
+        const double closed = Median(times[Closed]), opened = Median(times[Open]),
+                     two = Median(times[TwoPeople]);
+        std::printf("%12d %13.3f ms %13.3f ms %7.2fx %13.3f ms %7.2fx\n", length, closed, opened,
+                    opened / closed, two, two / closed);
     }
 
     // Save as PDF, clicked in the profile window, against the empty PDF's button.
