@@ -70,11 +70,7 @@ private:
                                     Width(FromEngine(ReadingLines[number.line].caption), caption));
         }
         const qreal valueWidth = std::max(Gap(64), Width(QStringLiteral("88"), valueFont));
-        NumberPair widestRoots;
-        widestRoots.paired = true;
-        widestRoots.values = {88, 88};
-        widestRoots.roots = {8, 8};
-        qreal relationWidth = Width(FromEngine(RootsText(widestRoots)), body);
+        qreal relationWidth = Width(WidestRootsText(), body);
         for (const RelationField& relation : Relations) {
             relationWidth = std::max(relationWidth, Width(FromEngine(relation.caption), heading));
         }

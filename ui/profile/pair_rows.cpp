@@ -48,11 +48,7 @@ PairRows::PairRows(QWidget* parent, QGridLayout* grid, int captionWidth) {
     // its widest caption and roots. None of them changes width as the names change.
     const int valueWidth = std::max(QFontMetrics(valueFont).horizontalAdvance(QStringLiteral("88")),
                                     QFontMetrics(bold).averageCharWidth() * NameCharacters);
-    NumberPair widestRoots;
-    widestRoots.paired = true;
-    widestRoots.values = {88, 88};
-    widestRoots.roots = {8, 8};
-    int relationWidth = parent->fontMetrics().horizontalAdvance(FromEngine(RootsText(widestRoots)));
+    int relationWidth = parent->fontMetrics().horizontalAdvance(WidestRootsText());
     for (const RelationField& relation : Relations) {
         relationWidth = std::max(
             relationWidth, QFontMetrics(bold).horizontalAdvance(FromEngine(relation.caption)));

@@ -1,5 +1,6 @@
 #include "profile/profile_reading.h"
 
+#include "orvane/compatibility.h"
 #include "shared/engine_text.h"
 
 namespace orvane::ui {
@@ -13,6 +14,14 @@ void MakeReading(const ReadingRequest& request, Reading& reading) {
     engineRequest.workingLimit = WorkingShownLimit;
     engineRequest.on = request.on;
     orvane::MakeReading(engineRequest, reading);
+}
+
+QString WidestRootsText() {
+    NumberPair widest;
+    widest.paired = true;
+    widest.values = {88, 88};
+    widest.roots = {8, 8};
+    return FromEngine(RootsText(widest));
 }
 
 Reading MakeReading(const ReadingRequest& request) {

@@ -36,6 +36,9 @@ inline const QString NoNameText = QStringLiteral("Type a name in the main window
 // What takes a relation's meaning's place where one of two people lacks a core number.
 inline const QString NoPairText = QStringLiteral("No pair");
 
+// The widest roots a pair can show ("roots 8 and 8"), for the room of the relations' column.
+QString WidestRootsText();
+
 // The engine counts the letters A to Z; a character outside ASCII it counts as nothing and
 // lists among the ignored, whole.
 Reading MakeReading(const ReadingRequest& request);
