@@ -340,7 +340,14 @@ void ProfileWindow::Recalculate() {
     ReadingRequest request{name_, std::nullopt, Rules(), {}, DateIn(ui->OnEdit)};
     TakeBirthDate(ui->DateEdit, request);
     MakeReading(request, reading_);
-    ReadSecond();
+    // The second person's reading hangs on their own fields and the rules alone: a key typed in
+    // the first name compares the two again without reading the second name (which may have a
+    // million letters) once more.
+    if (secondOutOfDate_ || pair_.people[1].rules != request.rules) {
+        ReadSecond();
+    } else if (second_) {
+        Compare(pair_.people[0], pair_.people[1], pair_.comparison);
+    }
     outOfDate_ = false;
     ShowReading();
 }
@@ -381,11 +388,13 @@ void ProfileWindow::UpdateSecond() {
         ReadSecond();
         ShowPair();
     } else {
+        secondOutOfDate_ = true;
         outOfDate_ = true;
     }
 }
 
 void ProfileWindow::ReadSecond() {
+    secondOutOfDate_ = false;
     if (!second_) {
         return;
     }

@@ -114,6 +114,8 @@ private:
     PairReading pair_;
     Reading& reading_ = pair_.people[0];  // the main window's person
     bool second_ = false;                 // a second person added
+    // The second person's fields changed while the window was hidden: read them again.
+    bool secondOutOfDate_ = false;
     bool outOfDate_ = true;
     bool placed_ = false;          // the first showing puts the window over its owner
     std::vector<NumberRow> rows_;  // one per core number of ReadingLines

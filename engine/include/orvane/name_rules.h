@@ -54,6 +54,8 @@ struct NameRules {
     YRule y = YRule::Auto;
     bool keepMasters = true;
     bool reduceWords = false;  // reduce each word's total before adding the words
+
+    friend bool operator==(const NameRules&, const NameRules&) = default;
 };
 
 }  // namespace orvane

@@ -1427,6 +1427,34 @@ private slots:
         QVERIFY2(relations.size() >= 2, "the expression's relation changed as the names grew");
     }
 
+    // Hidden, the window reads neither person; shown again, both are up to date: the second
+    // person's name changed while it was hidden, and a key in the first name after that compares
+    // the two again. BRR TSK (2000-01-01): B2 R2 R2 T4 S3 K2 = 15 -> 6, no vowels, consonants
+    // 15 -> 6, life path 4, birthday 1, maturity 6 + 4 = 10 -> 1. JOHN SMITH (1984-12-14): 8, 8,
+    // 9, 3, 5, 11 (root 2); JOHN SMITHS adds S3: 38 -> 11 (root 2), consonants 30 -> 3, maturity
+    // 11 + 3 = 14 -> 5.
+    void secondPersonReadAgainAfterBeingHidden() {
+        ProfileWindow* profile = ChooseProfile();
+        QTest::keyClicks(DateField(), QStringLiteral("1984-12-14"));
+        AddSecondPerson(QStringLiteral("Ann Lee"), QStringLiteral("2000-01-01"));
+        QCOMPARE(PairColumn("SecondValue"), (QStringList{"6", "11", "4", "4", "1", "1"}));
+
+        profile->close();
+        SecondName()->setText(QStringLiteral("BRR TSK"));
+        ChooseProfile();
+        QCOMPARE(PairColumn("SecondValue"), (QStringList{"6", "\u2014", "6", "4", "1", "1"}));
+        QCOMPARE(PairColumn("Relation"),
+                 (QStringList{"Neutral", "", "Natural", "Neutral", "Natural", "Challenging"}));
+
+        W<QTabWidget>("PageControl1")->setCurrentIndex(0);
+        Name()->setCursorPosition(Name()->text().size());
+        QTest::keyClick(Name(), 's');
+        QCOMPARE(PairColumn("FirstValue"), (QStringList{"11", "8", "3", "3", "5", "5"}));
+        QCOMPARE(PairColumn("SecondValue"), (QStringList{"6", "\u2014", "6", "4", "1", "1"}));
+        QCOMPARE(PairColumn("Relation"),
+                 (QStringList{"Neutral", "", "Natural", "Neutral", "Natural", "Natural"}));
+    }
+
     // Copy, the PDF and the printed report hold both people while there are two, and are what
     // they were before once the second person is removed.
     void copyAndReportWithASecondPerson() {
