@@ -158,13 +158,10 @@ private:
             person_.WriteHuman(fields.names[side], pair_.people[side]);
             out_.Append('\n');
         }
-        std::string line = "Compared";
-        PadTo(line, LabelWidth);
-        line += fields.names[0];
+        std::string line(fields.names[0]);
         line += " and ";
         line += fields.names[1];
-        line += '\n';
-        out_.Append(line);
+        WriteLabelled(out_, "Compared", line);
         constexpr std::size_t relationColumn = LabelWidth + 2 * ValueWidth;
         for (const NumberPair& pair : pair_.comparison.numbers) {
             line = ReadingLines[pair.line].caption;
@@ -194,11 +191,7 @@ private:
             }
             out_.Append(line);
         }
-        line = CountsCaption;
-        PadTo(line, LabelWidth);
-        line += CountsText(pair_.comparison);
-        line += '\n';
-        out_.Append(line);
+        WriteLabelled(out_, CountsCaption, CountsText(pair_.comparison));
     }
 
     const CompareOptions& options_;

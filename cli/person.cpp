@@ -299,8 +299,8 @@ void PersonWriter::WriteJson(std::string_view name, const Reading& reading) {
     out_.Commit(room);
 }
 
-void PersonWriter::WriteLine(std::string_view label, std::string_view value, std::string_view rest,
-                             std::size_t labelWidth) {
+void WriteLabelled(OutputBuffer& out, std::string_view label, std::string_view value,
+                   std::string_view rest, std::size_t labelWidth) {
     std::string line(label);
     PadTo(line, labelWidth);
     line += value;
@@ -308,16 +308,16 @@ void PersonWriter::WriteLine(std::string_view label, std::string_view value, std
         PadTo(line, labelWidth + ValueWidth);
         line += rest;
     }
-    out_.Append(line);
-    out_.Append('\n');
+    out.Append(line);
+    out.Append('\n');
 }
 
 void PersonWriter::WriteHuman(std::string_view name, const Reading& reading) {
     const Profile& profile = reading.profile;
-    WriteLine("Name", name, "");
-    WriteLine("Letters", profile.words.letters, "");
+    WriteLabelled(out_, "Name", name, "");
+    WriteLabelled(out_, "Letters", profile.words.letters, "");
     if (!profile.words.ignored.empty()) {
-        WriteLine("Ignored", profile.words.ignored, "");
+        WriteLabelled(out_, "Ignored", profile.words.ignored, "");
     }
     for (const ReadingSectionField& section : ReadingSections) {
         if (!Shows(options_, section.section, reading)) {
@@ -325,7 +325,7 @@ void PersonWriter::WriteHuman(std::string_view name, const Reading& reading) {
         }
         const auto s = static_cast<std::size_t>(section.section);
         if (section.section == ReadingSection::Cycles) {
-            WriteLine(section.caption, OnText(reading), "", LabelWidths[s]);
+            WriteLabelled(out_, section.caption, OnText(reading), "", LabelWidths[s]);
         }
         for (std::size_t i = SectionLines[s].first; i < SectionLines[s].last; ++i) {
             WriteHumanLine(ReadingLines[i], reading.lines[i]);
@@ -347,7 +347,7 @@ void PersonWriter::WriteHumanLine(const ReadingLineField& field, const ReadingLi
             if (!line.marks.empty()) {
                 working += " (" + line.marks + ")";
             }
-            WriteLine(field.caption, std::to_string(line.value), working, labelWidth);
+            WriteLabelled(out_, field.caption, std::to_string(line.value), working, labelWidth);
             if (options_.meanings) {
                 WriteMeaning(line.meaning);
                 WriteMeaning(line.debt);
@@ -360,11 +360,11 @@ void PersonWriter::WriteHumanLine(const ReadingLineField& field, const ReadingLi
                 counts += (value > 1 ? "  " : "") + std::to_string(value) + ": " +
                           std::to_string(line.values[value - 1]);
             }
-            WriteLine(field.caption, counts, "", labelWidth);
+            WriteLabelled(out_, field.caption, counts, "", labelWidth);
             return;
         }
         case LineKind::Values:
-            WriteLine(field.caption, ValueList(line.values), "", labelWidth);
+            WriteLabelled(out_, field.caption, ValueList(line.values), "", labelWidth);
             return;
         case LineKind::Period:
         case LineKind::Stage: {
@@ -372,7 +372,7 @@ void PersonWriter::WriteHumanLine(const ReadingLineField& field, const ReadingLi
             if (field.kind == LineKind::Stage) {
                 rest += "; " + line.span + (line.current ? " (now)" : "");
             }
-            WriteLine(field.caption, std::to_string(line.value), rest, labelWidth);
+            WriteLabelled(out_, field.caption, std::to_string(line.value), rest, labelWidth);
             if (options_.meanings) {
                 WriteMeaning(line.meaning, labelWidth);
             }
@@ -384,7 +384,7 @@ void PersonWriter::WriteHumanLine(const ReadingLineField& field, const ReadingLi
 // "<title>: <text>" on a line of its own, in the column of the working above it.
 void PersonWriter::WriteMeaning(const NumberMeaning* meaning, std::size_t labelWidth) {
     if (meaning != nullptr) {
-        WriteLine("", "", TitledText(*meaning), labelWidth);
+        WriteLabelled(out_, "", "", TitledText(*meaning), labelWidth);
     }
 }
 

@@ -50,6 +50,11 @@ inline constexpr std::size_t ValueWidth = 4;
 // space when it is that wide already.
 void PadTo(std::string& text, std::size_t columns);
 
+// A line of the human form: `label`, then `value` in the column after `labelWidth`, and `rest`,
+// when there is any, one value's width further on.
+void WriteLabelled(OutputBuffer& out, std::string_view label, std::string_view value,
+                   std::string_view rest = {}, std::size_t labelWidth = LabelWidth);
+
 // Numbers (a chain's, a line's values) between commas, without the brackets, so that they go out
 // with the pieces around them. Inline, as the pieces of a person's JSON are (person.cpp).
 template <class Numbers>
@@ -95,8 +100,6 @@ public:
     void WriteHuman(std::string_view name, const Reading& reading);
 
 private:
-    void WriteLine(std::string_view label, std::string_view value, std::string_view rest,
-                   std::size_t labelWidth = LabelWidth);
     void WriteHumanLine(const ReadingLineField& field, const ReadingLine& line);
     void WriteMeaning(const NumberMeaning* meaning, std::size_t labelWidth = LabelWidth);
     void WriteExplanation(std::string_view name);
