@@ -128,7 +128,7 @@ TfMain::TfMain(Surroundings surroundings, QWidget* parent)
     }
 
     // The name page.
-    UseNameFieldRules(ui->EditName);
+    UseNameFieldRules(ui->EditName, [this](QChar& key) { EditNameKeyPress(key); });
     ui->EditName->installEventFilter(
         new FocusWatcher([this] { EditEnter(); }, [this] { EditExit(); }, this));
     connect(ui->EditName, &QLineEdit::textChanged, this, &TfMain::EditNameChange);
@@ -224,6 +224,10 @@ void TfMain::CalculateFirstLevelNumbersForName() {
     if (error) {
         ReportError(FromEngine(error->Message()));
     }
+}
+
+void TfMain::EditNameKeyPress(QChar& key) {
+    FilterNameKey(key);
 }
 
 void TfMain::EditEnter() {

@@ -60,6 +60,8 @@ private:
     // The name page.
     void RGSystemClick();
     void EditNameChange();
+    // The name key filter, the one every name field uses (FilterNameKey).
+    void EditNameKeyPress(QChar& key);
     void EditEnter();
     void EditExit();
     void CalculateFirstLevelNumbersForName();

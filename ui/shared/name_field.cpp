@@ -48,13 +48,16 @@ QValidator::State CapitalsValidator::validate(QString& input, int& /*pos*/) cons
     return Acceptable;
 }
 
-void UseNameFieldRules(QLineEdit* field) {
+void FilterNameKey(QChar& key) {
+    if (key != Backspace && !NameKey(key)) {
+        key = QChar(0);
+    }
+}
+
+void UseNameFieldRules(QLineEdit* field, std::function<void(QChar& key)> keyPress) {
     field->setValidator(new CapitalsValidator(field));
-    new KeyPressFilter(field, [](const QString&, QChar& key) {
-        if (key != Backspace && !NameKey(key)) {
-            key = QChar(0);
-        }
-    });
+    new KeyPressFilter(
+        field, [keyPress = std::move(keyPress)](const QString&, QChar& key) { keyPress(key); });
     // No stop at QLineEdit's usual 32,767 characters: a long name is taken whole.
     field->setMaxLength(std::numeric_limits<int>::max());
 }

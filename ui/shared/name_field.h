@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QValidator>
+#include <functional>
 
 class QLineEdit;
 
@@ -24,10 +25,15 @@ public:
     State validate(QString& input, int& pos) const override;
 };
 
+// The name key filter: a typed character that a name field does not take becomes the character
+// of code 0, which discards the keystroke. It takes the letters A to Z in either case, the space
+// and Backspace; every other key is dropped (Enter and Esc too, which a dialog would otherwise
+// take).
+void FilterNameKey(QChar& key);
+
 // Makes `field` a name field, as every field that takes a name is: every edit in capitals
-// (CapitalsValidator); from the keyboard the letters A to Z in either case, the space and
-// Backspace, every other key dropped (Enter and Esc too, which a dialog would otherwise take);
+// (CapitalsValidator); each typed character through `keyPress`, which is or calls FilterNameKey;
 // pasted text taken whole, of any length.
-void UseNameFieldRules(QLineEdit* field);
+void UseNameFieldRules(QLineEdit* field, std::function<void(QChar& key)> keyPress = FilterNameKey);
 
 }  // namespace orvane::ui
