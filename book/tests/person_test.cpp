@@ -1,0 +1,3 @@
+#include "orvane/book/person.h"
+
+#include <gtest/gtest.h>
