@@ -98,8 +98,8 @@ public:
     static Result<Book, BookError> Open(const std::filesystem::path& path, bool create,
                                         Clock clock = &SystemClock);
     // The same with schema steps of the caller's (a test's migration path).
-    static Result<Book, BookError> Open(const std::filesystem::path& path, bool create,
-                                        Clock clock, std::span<const SchemaStep> steps);
+    static Result<Book, BookError> Open(const std::filesystem::path& path, bool create, Clock clock,
+                                        std::span<const SchemaStep> steps);
 
     Book(Book&&) noexcept;
     Book& operator=(Book&&) noexcept;
@@ -136,8 +136,7 @@ public:
 
 private:
     struct Connection;  // the SQLite connection and its prepared statements
-    Book(std::filesystem::path path, bool create, Clock clock,
-         std::span<const SchemaStep> steps);
+    Book(std::filesystem::path path, bool create, Clock clock, std::span<const SchemaStep> steps);
     std::filesystem::path path_;
     std::unique_ptr<Connection> connection_;
 };
