@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "exchange_rows.h"
+#include "orvane/bounds.h"
 
 namespace orvane::book::rows {
 
@@ -138,13 +139,15 @@ Result<ReadPeople, std::string> ReadJson(std::string_view text) {
     try {
         file = Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& error) {
-        // byte counts from 1, and names the byte that could not be read.
-        return OnLine(LineAt(text, error.byte == 0 ? 0 : error.byte - 1),
+        // byte counts from 1 (the text holds a {, so at least one is read) and names the byte
+        // that could not be read.
+        return OnLine(LineAt(text, error.byte - 1),
                       "the file's JSON cannot be read there, so nothing is read.");
     } catch (const Json::exception&) {
         return std::string("The file's JSON holds a number too large to read, so nothing is read.");
     }
-    // ReadPeopleFile sends only a text that starts with {, so what parses is an object.
+    // ReadPeopleFile sends only a text whose first byte past whitespace is {, so what parses is
+    // an object.
     const auto version = file.find("orvanePeople");
     if (version == file.end() || !version->is_number() || *version != 1) {
         return std::string(NotPeople);
@@ -157,7 +160,9 @@ Result<ReadPeople, std::string> ReadJson(std::string_view text) {
     ReadPeople read;
     read.format = FileFormat::Json;
     for (std::size_t i = 0; i < people->size(); ++i) {
-        const std::size_t line = i < layout.peopleLines.size() ? layout.peopleLines[i] : 0;
+        // The scan and nlohmann-json read the same text, so they find the same elements.
+        CheckBound(i < layout.peopleLines.size(), "the line of each person in a JSON file");
+        const std::size_t line = layout.peopleLines[i];
         const Json& element = (*people)[i];
         if (!element.is_object()) {
             return OnLine(line, "an element of \"people\" is not an object.");
