@@ -23,16 +23,16 @@ namespace {
 
 constexpr const char* Schema = R"(
 CREATE TABLE people (
-    id INTEGER PRIMARY KEY,
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
     name TEXT NOT NULL,
     name_key TEXT NOT NULL,
-    in_use TEXT NOT NULL,
-    born TEXT NOT NULL,
-    note TEXT NOT NULL,
+    in_use TEXT NOT NULL DEFAULT '',
+    born TEXT NOT NULL DEFAULT '',
+    note TEXT NOT NULL DEFAULT '',
     added TEXT NOT NULL,
-    changed TEXT NOT NULL
+    changed TEXT NOT NULL,
+    UNIQUE (name_key, born)
 );
-CREATE UNIQUE INDEX people_key ON people (name_key, born);
 )";
 
 int Fail(sqlite3* db, const char* what) {
