@@ -152,6 +152,10 @@ BookError ErrorOf(const std::filesystem::path& path, std::error_code error) {
         error == std::errc::operation_not_permitted) {
         return ReadOnlyError(path);
     }
+    return CannotOpenError(path, error);
+}
+
+BookError CannotOpenError(const std::filesystem::path& path, std::error_code error) {
     return CannotOpenError(path, error.message());
 }
 

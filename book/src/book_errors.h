@@ -25,7 +25,9 @@ BookError NoSuchDateError(std::optional<std::size_t> line = std::nullopt);
 // What a SQLite call's result `code` on `db` (null when there is no connection) means for the
 // user of the book at `path`.
 BookError ErrorOf(const std::filesystem::path& path, sqlite3* db, int code);
-// The same for a call on the file system.
+// The same for a call on the file system that would have changed something.
 BookError ErrorOf(const std::filesystem::path& path, std::error_code error);
+// A file system's answer to a look at the file.
+BookError CannotOpenError(const std::filesystem::path& path, std::error_code error);
 
 }  // namespace orvane::book

@@ -3,10 +3,12 @@
 // user's own place, and a disk that is full or read-only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -228,20 +230,24 @@ TEST_P(UnusablePlace, IsReported) {
     EXPECT_EQ(Listing(folder.path()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Book, UnusablePlace,
-                         Values(PlaceCase{"AFolder",
-                                          [](const fs::path& folder) {
-                                              fs::create_directory(folder / "people.sqlite");
-                                              return folder / "people.sqlite";
-                                          },
-                                          Kind::NotABook, NotABook},
-                                PlaceCase{"UnderAFile",
-                                          [](const fs::path& folder) {
-                                              WriteBytes(folder / "orvane", "a file");
-                                              return folder / "orvane" / "people.sqlite";
-                                          },
-                                          Kind::CannotOpen, " cannot be opened: not a directory."}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Book, UnusablePlace,
+    Values(PlaceCase{"AFolder",
+                     [](const fs::path& folder) {
+                         fs::create_directory(folder / "people.sqlite");
+                         return folder / "people.sqlite";
+                     },
+                     Kind::NotABook, NotABook},
+           PlaceCase{"UnderAFile",
+                     [](const fs::path& folder) {
+                         WriteBytes(folder / "orvane", "a file");
+                         return folder / "orvane" / "people.sqlite";
+                     },
+                     Kind::CannotOpen, " cannot be opened: not a directory."},
+           PlaceCase{"NameTooLong",
+                     [](const fs::path& folder) { return folder / std::string(300, 'n'); },
+                     Kind::CannotOpen, " cannot be opened: file name too long."}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 // Version 2 of a schema of the test's own: the book's first step, then a column more.
 constexpr SchemaStep Colour{2, "ALTER TABLE people ADD COLUMN colour TEXT NOT NULL DEFAULT 'blue'"};
@@ -314,6 +320,21 @@ TEST_F(Migration, AStepThatFailsLeavesTheBookAsItWas) {
     ASSERT_TRUE(again);
     EXPECT_EQ(NamesOf(std::move(again).value().All().value()),
               (std::vector<std::string>{"Ann Lee 1971-03-04", "Bob Ray"}));
+}
+
+TEST_F(Migration, NoStepIsTakenWithoutTheCopy) {
+    MakeVersionOne();
+    const std::string old = ReadBytes(path);
+    fs::create_directory(folder / "people.sqlite.bak");  // no file can be made there
+    const SchemaStep steps[] = {first, Colour};
+    const auto opened = Book::Open(path, false, clock.clock(), steps);
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error(),
+              (BookError{Kind::CannotOpen, InQuotes(folder / "people.sqlite.bak") +
+                                               " cannot be opened: is a directory."}));
+    EXPECT_EQ(ReadBytes(path), old);
+    RawFile raw(path);
+    EXPECT_EQ(raw.Query("PRAGMA user_version"), "1");
 }
 
 // Changes another connection committed that are still in the write-ahead log, not yet in the
