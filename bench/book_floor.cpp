@@ -130,7 +130,7 @@ int Import(const char* csvPath, const char* bookPath) {
 int Export(const char* bookPath, const char* csvPath) {
     sqlite3* db = nullptr;
     sqlite3_stmt* select = nullptr;
-    if (sqlite3_open_v2(bookPath, &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+    if (sqlite3_open_v2(bookPath, &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(db,
                            "SELECT name, in_use, born, note FROM people ORDER BY name_key, born",
                            -1, &select, nullptr) != SQLITE_OK) {
