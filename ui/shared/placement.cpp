@@ -1,4 +1,4 @@
-#include "profile/placement.h"
+#include "shared/placement.h"
 
 #include <QMargins>
 #include <algorithm>
