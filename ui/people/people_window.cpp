@@ -77,7 +77,7 @@ PeopleWindow::PeopleWindow(const Surroundings& surroundings, BookAccess& book, Q
         view->setColumnWidth(column,
                              std::max(metrics.horizontalAdvance(widest) + padding, captionWidth));
     };
-    fit(PeopleModel::InUseColumn, QStringLiteral("MMMMMMMMMMMM"));
+    fit(PeopleModel::InUseColumn, QStringLiteral("MMMMMMMM"));
     fit(PeopleModel::BornColumn, QStringLiteral("0000-00-00"));
     fit(PeopleModel::LifePathColumn, QStringLiteral("00"));
     fit(PeopleModel::ChangedColumn, QStringLiteral("0000-00-00 00:00"));
