@@ -95,13 +95,19 @@ class PeopleWindowTest : public QObject, WindowFixture {
     std::function<std::optional<QString>()> exportAnswer;
     QStringList exportOffers;
 
-    QString BookFile() const { return scratch->filePath(QStringLiteral("book/people.sqlite")); }
+    int bookAsks = 0;  // how often a window asked where the book is
+    QString bookFile;
+
+    QString BookFile() const { return bookFile; }
 
     void Open() {
         orvane::ui::Surroundings surroundings;
         surroundings.today = {QDate(2025, 1, 5), QLocale(QLocale::English, QLocale::UnitedStates)};
         const std::filesystem::path book = FileSystemPath(BookFile());
-        surroundings.bookPath = [book] { return std::optional(book); };
+        surroundings.bookPath = [this, book] {
+            ++bookAsks;
+            return std::optional(book);
+        };
         surroundings.chooseImportFile = [this](QWidget*) { return importAnswer(); };
         surroundings.chooseExportFile = [this](QWidget*, const QString& suggested) {
             exportOffers << suggested;
@@ -217,6 +223,8 @@ private slots:
     }
     void init() {
         scratch = std::make_unique<QTemporaryDir>();
+        bookFile = scratch->filePath(QStringLiteral("book/people.sqlite"));
+        bookAsks = 0;
         importAnswer = [] { return std::nullopt; };
         exportAnswer = [] { return std::nullopt; };
         exportOffers.clear();
@@ -232,6 +240,7 @@ private slots:
         Open();
         QTest::keyClicks(Name(), QStringLiteral("ann lee"));
         QApplication::processEvents();
+        QCOMPARE(bookAsks, 0);
         QVERIFY(!QFileInfo::exists(scratch->filePath(QStringLiteral("book"))));
 
         ProfileWindow* profile = ShowProfile(QStringLiteral("ANN LEE"));
@@ -779,6 +788,36 @@ private slots:
         QCOMPARE(Plain(P<QLabel>("NameLabel")), QStringLiteral("BOB DAY"));
         QCOMPARE(Contents(BookFile()), garbage);
     }
+
+#if defined(Q_OS_LINUX)
+    // A book on a place that cannot be written: Keep says why, naming the file, and keeps no
+    // one; the windows go on.
+    void keepOnAReadOnlyPlace() {
+        ScratchMount place("size=4m");
+        if (!place.ok()) {
+            QSKIP("needs root, for a read-only file system of its own");
+        }
+        bookFile = place.path(QStringLiteral("people.sqlite"));
+        Keep({Cast[2]});
+        QVERIFY(place.MakeReadOnly());
+        Open();
+        ProfileWindow* profile = ShowProfile(QStringLiteral("BOB DAY"));
+        QVERIFY(QTest::qWaitForWindowActive(profile));
+        RecordedErrors errors(reports);
+        P<QPushButton>("KeepButton")->click();
+        QCOMPARE(errors.texts.size(), 1);
+        QVERIFY2(errors.texts[0].contains(QStringLiteral("people.sqlite")),
+                 qPrintable(errors.texts[0]));
+        QCOMPARE(P<QLabel>("KeepStatus")->text(), QString());
+        // The book opens for changes only: the People window says why it shows no one.
+        ShowPeople();
+        QCOMPARE(errors.texts.size(), 2);
+        QCOMPARE(errors.texts[1], errors.texts[0]);
+        QCOMPARE(L<QStackedWidget>("PeoplePages")->currentWidget(), L<QWidget>("EmptyPage"));
+        QCOMPARE(L<QLabel>("EmptyLabel")->text(), errors.texts[0]);
+        window.reset();  // the book is closed before the place goes
+    }
+#endif
 
     // The People window follows each change made in the program at once, and one made by
     // another program when it is activated.
