@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -277,9 +278,9 @@ private slots:
         QPushButton* keep = P<QPushButton>("KeepButton");
         QTest::keyClicks(date, QStringLiteral("1984-12-14"));
         QCOMPARE(status->text(), QString());
-        // By its key, wherever the focus is (a button's key clicks it a moment later).
+        // By its key, wherever the focus is, at once.
         QTest::keyClick(date, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
-        QTRY_COMPARE(status->text(), QStringLiteral("Kept"));
+        QCOMPARE(status->text(), QStringLiteral("Kept"));
         std::vector<Person> kept = InBook();
         QCOMPARE(kept.size(), std::size_t{1});
         QCOMPARE(kept[0].entry, (Entry{"JOHN SMITH", "", Date{1984, 12, 14}, ""}));
@@ -905,13 +906,14 @@ private slots:
         Profile()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Profile()));
         QTest::keyClick(Profile(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
-        QTRY_VERIFY(people->isVisible());
+        QVERIFY(people->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(people));
         QCOMPARE(window->findChildren<PeopleWindow*>().size(), 1);
 
         // The profile window's keys for the book are no standard key of this platform.
         for (const char* button : {"KeepButton", "PeopleButton"}) {
-            const QKeySequence key = P<QPushButton>(button)->shortcut();
+            const QKeySequence key =
+                P<QAction>((QByteArray(button) + "Key").constData())->shortcut();
             QVERIFY(!key.isEmpty());
             QVERIFY2(
                 P<QPushButton>(button)->toolTip().contains(key.toString(QKeySequence::NativeText)),
