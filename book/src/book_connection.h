@@ -24,7 +24,7 @@ struct OwnedStep {
 struct Handles {
     Database db;
     // Declared after the connection, so finalized before it closes.
-    Statement upsert, idOfKey, byId, byKey, everyone, update, remove, restore, dataVersion;
+    Statement upsert, idOfKey, byId, byKey, order, everyone, update, remove, restore, dataVersion;
 };
 
 // Prepares every statement of `handles` on its connection; SQLITE_OK or the first failure.
