@@ -220,24 +220,34 @@ Result<std::optional<Person>, BookError> Book::Find(const PersonKey& key) {
     return connection_->FindOne(path_, byKey);
 }
 
-Result<bool, BookError> Book::ChangedSinceLastCheck() {
-    const auto ready = connection_->Ready(path_, false);
+Result<std::pair<bool, bool>, BookError> Book::Connection::Check(const fs::path& path) {
+    const auto ready = Ready(path, false);
     if (!ready) {
         return ready.error();
     }
     // data_version moves with every commit of another connection, total_changes with this one's.
     std::pair<std::int64_t, std::int64_t> now{-1, -1};
     if (ready.value()) {
-        Statement& dataVersion = connection_->open->dataVersion;
+        Statement& dataVersion = open->dataVersion;
         const StatementUse use(dataVersion);
         if (const int code = dataVersion.Step(); code != SQLITE_ROW) {
-            return ErrorOf(path_, connection_->db(), code);
+            return ErrorOf(path, db(), code);
         }
-        now = {dataVersion.Int(0), sqlite3_total_changes(connection_->db())};
+        now = {dataVersion.Int(0), sqlite3_total_changes(db())};
     }
-    const bool changed = connection_->seen != now;
-    connection_->seen = now;
+    const std::pair<bool, bool> changed{seen != now, !seen || seen->first != now.first};
+    seen = now;
     return changed;
+}
+
+Result<bool, BookError> Book::ChangedSinceLastCheck() {
+    const auto changed = connection_->Check(path_);
+    return changed ? Result<bool, BookError>(changed.value().first) : changed.error();
+}
+
+Result<bool, BookError> Book::ChangedElsewhereSinceLastCheck() {
+    const auto changed = connection_->Check(path_);
+    return changed ? Result<bool, BookError>(changed.value().second) : changed.error();
 }
 
 Result<Kept, BookError> Book::Keep(const Entry& entry, KeepChanges changes) {

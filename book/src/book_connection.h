@@ -42,6 +42,9 @@ struct Book::Connection {
     Result<bool, BookError> Ready(const std::filesystem::path& path, bool create);
     Result<KeepOutcome, BookError> KeepOne(const std::filesystem::path& path, const Entry& tidy,
                                            KeepChanges changes, std::string_view stamp);
+    // Whether the book changed since the last check (data_version and total changes in `seen`),
+    // and whether another connection did.
+    Result<std::pair<bool, bool>, BookError> Check(const std::filesystem::path& path);
     Result<std::optional<Person>, BookError> FindOne(const std::filesystem::path& path,
                                                      Statement& statement);
 

@@ -508,6 +508,31 @@ TEST_F(BookTest, NoticesChangesOfItsOwnAndOfOthers) {
     EXPECT_FALSE(changed());
 }
 
+TEST_F(BookTest, NoticesChangesOfOthersAloneWhenAsked) {
+    Book book = OpenBook(File(), clock);
+    Book other = OpenBook(File(), clock);
+    const auto elsewhere = [&book] { return book.ChangedElsewhereSinceLastCheck().value(); };
+    const auto changed = [&book] { return book.ChangedSinceLastCheck().value(); };
+    EXPECT_TRUE(elsewhere());  // the first time
+    EXPECT_FALSE(elsewhere());
+    // Its own change is not another's, and is taken as seen by either check.
+    ASSERT_TRUE(book.Keep({"Ann Lee", "", std::nullopt, ""}, {}));
+    EXPECT_FALSE(elsewhere());
+    EXPECT_FALSE(changed());
+    ASSERT_TRUE(other.Keep({"Bob Ray", "", std::nullopt, ""}, {}));
+    EXPECT_TRUE(elsewhere());
+    EXPECT_FALSE(changed());
+    // Another's change seen by the other check is seen.
+    ASSERT_TRUE(other.Keep({"Cy Young", "", std::nullopt, ""}, {}));
+    EXPECT_TRUE(changed());
+    EXPECT_FALSE(elsewhere());
+    // Its own and another's together: another's is told.
+    ASSERT_TRUE(book.Remove(std::vector<std::int64_t>{1}));
+    ASSERT_TRUE(other.Remove(std::vector<std::int64_t>{2}));
+    EXPECT_TRUE(elsewhere());
+    EXPECT_FALSE(changed());
+}
+
 TEST_F(BookTest, WithoutAFileTheBookIsEmptyUntilTheFirstChange) {
     const fs::path path = folder / "not" / "yet" / "people.sqlite";
     auto opened = Book::Open(path, false, clock.clock());
