@@ -27,6 +27,11 @@ public:
                    const book::Search* search);
     // Shows those whom `search` finds; everyone for nothing.
     void Filter(const book::Search* search);
+    // Puts the person, with what the search compares of them, in their place in the order shown
+    // (the place of the person with their id before, if any), shown when `search` finds them.
+    void Put(book::Person person, book::SearchKeys keys, const book::Search* search);
+    // Takes the person with the id out, when they are here.
+    void Take(std::int64_t id);
 
     std::size_t Everyone() const { return people_.size(); }
     const book::Person& PersonAt(int row) const;
@@ -40,11 +45,16 @@ public:
     void sort(int column, Qt::SortOrder order) override;
 
 private:
+    // Whether person `a` comes before person `b` in the order chosen.
+    bool Before(std::size_t a, std::size_t b) const;
     // Puts `order_` in the order of the column chosen.
     void Order();
     void FilterRows(const book::Search* search);
+    // Takes person `i` out of the order and out of the rows shown.
+    void Unplace(std::size_t i);
 
     std::vector<book::Person> people_;
+    std::vector<std::int64_t> ids_;  // people_[i].id, found without a look at every person
     std::vector<book::SearchKeys> keys_;
     std::vector<int> lifePaths_;        // -1 for a person without a birth date
     std::vector<std::size_t> order_;    // every person, in the order chosen

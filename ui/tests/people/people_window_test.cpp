@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -33,6 +34,7 @@
 #include "orvane/book/book.h"
 #include "people/people_window.h"
 #include "profile/profile_window.h"
+#include "shared/book_access.h"
 #include "window_requests.h"
 
 using orvane::Date;
@@ -187,6 +189,32 @@ class PeopleWindowTest : public QObject, WindowFixture {
             texts << model->index(row, column).data().toString();
         }
         return texts;
+    }
+    // What a People window shows, row by row, every cell, and then its count.
+    static QStringList ShownTable(PeopleWindow* people) {
+        const QAbstractItemModel* model = Find<QTableView>(people, "PeopleView")->model();
+        QStringList texts;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < model->columnCount(); ++column) {
+                cells << model->index(row, column).data().toString();
+            }
+            texts << cells.join(u'/');
+        }
+        return texts << Find<QLabel>(people, "CountLabel")->text();
+    }
+    // The same of a People window of its own that reads the book afresh, sorted and searched.
+    QStringList FreshTable(int column, Qt::SortOrder order, const QString& search) {
+        orvane::ui::Surroundings surroundings;
+        const std::filesystem::path book = FileSystemPath(BookFile());
+        surroundings.bookPath = [book] { return std::optional(book); };
+        surroundings.reportError = reports.Reporter();
+        orvane::ui::BookAccess access(surroundings.bookPath, surroundings.reportError, nullptr);
+        PeopleWindow fresh(surroundings, access, nullptr);
+        fresh.Present();
+        Find<QTableView>(&fresh, "PeopleView")->sortByColumn(column, order);
+        Find<QLineEdit>(&fresh, "SearchEdit")->setText(search);
+        return ShownTable(&fresh);
     }
     // Selects the row that shows `name`, and it alone.
     void Select(const QString& name) {
@@ -849,6 +877,107 @@ private slots:
         Select(QStringLiteral("ANN LEE"));
         L<QPushButton>("DeleteButton")->click();
         QCOMPARE(P<QLabel>("KeepStatus")->text(), QString());
+    }
+
+    // Keep, Edit, Delete and Undo while the table is sorted by another column than the name and
+    // searched: each change shows in its place, among the rows the search finds, without the
+    // table read again, as a window reading the book afresh shows it.
+    void followsEachChangeInItsPlace_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("descending");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("kept");  // name and date, kept in the profile window
+        QTest::addColumn<QString>("keptDate");
+        QTest::addColumn<QString>("edited");
+        QTest::addColumn<QStringList>("edit");  // name, name in use, date, note
+        QTest::addColumn<QString>("deleted");
+        QTest::newRow("birth date, newest first; found by a letter")
+            << 2 << true << "o"
+            << "CARL ROSS"
+            << "1990-01-01"
+            << "Zoë Dupont" << QStringList{"Zoë Dupont", "", "2005-05-05", "cousin"}
+            << "JOHN SMITH";
+        QTest::newRow("life path; found in two scripts; an edit to no date")
+            << 3 << false << "n"
+            << "NINA ROSS"
+            << "1990-01-01"
+            << "ANN LEE" << QStringList{"ANN LEE", "", "", ""} << "Щукина Анна";
+        QTest::newRow("last changed, latest first; found by the year")
+            << 4 << true << "1984"
+            << "CARL ROSS"
+            << "1984-07-07"
+            << "Zoë Dupont" << QStringList{"Zoë Dupont", "", "1984-02-29", "a new note"}
+            << "Zoë Dupont";
+        QTest::newRow("name in use; an edit that gives one")
+            << 1 << false << "a"
+            << "CARL ROSS"
+            << "2001-11-03"
+            << "BOB DAY" << QStringList{"BOB DAY", "Bobby", "2001-11-03", ""} << "ANN LEE";
+    }
+    void followsEachChangeInItsPlace() {
+        QFETCH(int, column);
+        QFETCH(bool, descending);
+        QFETCH(QString, search);
+        QFETCH(QString, kept);
+        QFETCH(QString, keptDate);
+        QFETCH(QString, edited);
+        QFETCH(QStringList, edit);
+        QFETCH(QString, deleted);
+        const Qt::SortOrder order = descending ? Qt::DescendingOrder : Qt::AscendingOrder;
+        Keep(Cast);
+        Open();
+        ShowProfile(kept);
+        QVERIFY(QTest::qWaitForWindowActive(Profile()));
+        ShowPeople();
+        QVERIFY(QTest::qWaitForWindowActive(People()));
+        Table()->sortByColumn(column, order);
+        Search(search);
+        const QSignalSpy readAgain(Table()->model(), &QAbstractItemModel::modelReset);
+        const auto asFresh = [&](const char* step) {
+            const QStringList fresh = FreshTable(column, order, search);
+            const QStringList shown = ShownTable(People());
+            if (shown != fresh) {
+                qWarning("after %s:\nshown %s\nfresh %s", step, qPrintable(shown.join(u'|')),
+                         qPrintable(fresh.join(u'|')));
+            }
+            return shown == fresh;
+        };
+
+        P<QLineEdit>("DateEdit")->setText(keptDate);
+        P<QPushButton>("KeepButton")->click();
+        QVERIFY(ShownNames().contains(kept));
+        QVERIFY(asFresh("Keep"));
+
+        Select(edited);
+        const qsizetype rowBefore = ShownNames().indexOf(edited);
+        bool handled = false;
+        DialogGuard::Expect([&](QDialog* dialog) {
+            Find<QLineEdit>(dialog, "NameEdit")->setText(edit[0]);
+            Find<QLineEdit>(dialog, "InUseEdit")->setText(edit[1]);
+            Find<QLineEdit>(dialog, "DateEdit")->setText(edit[2]);
+            Find<QPlainTextEdit>(dialog, "NoteEdit")->setPlainText(edit[3]);
+            Find<QDialogButtonBox>(dialog, "Buttons")->button(QDialogButtonBox::Ok)->click();
+            handled = true;
+        });
+        L<QPushButton>("EditButton")->click();
+        QTRY_VERIFY(handled);
+        QVERIFY(asFresh("Edit"));
+        // It moved, and is still the one selected.
+        QVERIFY(ShownNames().indexOf(edit[0]) != rowBefore);
+        QCOMPARE(Table()->currentIndex().data().toString(), edit[0]);
+
+        Select(deleted);
+        L<QPushButton>("DeleteButton")->click();
+        QVERIFY(!ShownNames().contains(deleted));
+        QVERIFY(asFresh("Delete"));
+        L<QPushButton>("UndoButton")->click();
+        QVERIFY(ShownNames().contains(deleted));
+        QVERIFY(asFresh("Undo"));
+        QCOMPARE(readAgain.count(), 0);
+        // Everyone, the search cleared, in the order kept meanwhile.
+        L<QLineEdit>("SearchEdit")->clear();
+        search.clear();
+        QVERIFY(asFresh("clearing the search"));
     }
 
     // The window from the keyboard alone, every control named for screen readers, no letter
