@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <cassert>
 #include <tuple>
 #include <utility>
 
@@ -48,11 +49,14 @@ static_assert(std::size(Captions) == PeopleModel::Columns);
 
 PeopleModel::PeopleModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void PeopleModel::SetPeople(std::vector<book::Person> people, std::vector<book::SearchKeys> keys,
+void PeopleModel::SetPeople(std::vector<book::Person> people, KeysToCome keys,
                             const book::Search* search) {
+    AwaitKeys();  // the work that makes them reads the people of before
     beginResetModel();
     people_ = std::move(people);
-    keys_ = std::move(keys);
+    keys_.clear();
+    keysToCome_ = std::move(keys);
+    inBookOrder_ = true;
     ids_.clear();
     ids_.reserve(people_.size());
     lifePaths_.clear();
@@ -66,6 +70,23 @@ void PeopleModel::SetPeople(std::vector<book::Person> people, std::vector<book::
     endResetModel();
 }
 
+void PeopleModel::AwaitKeys() {
+    if (keysToCome_) {
+        keys_ = std::exchange(keysToCome_, nullptr)();
+        assert(keys_.size() == people_.size());
+        assert(!inBookOrder_ || InNameOrder());
+    }
+}
+
+bool PeopleModel::InNameOrder() const {
+    for (std::size_t i = 1; i < people_.size(); ++i) {
+        if (!(NameOrder(i - 1) < NameOrder(i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void PeopleModel::Filter(const book::Search* search) {
     beginResetModel();
     FilterRows(search);
@@ -77,6 +98,7 @@ void PeopleModel::FilterRows(const book::Search* search) {
         shown_ = order_;
         return;
     }
+    AwaitKeys();
     // The keys are compared in the order they lie in memory, and only the answers are walked in
     // the order shown: walking the keys in that order would meet a cache miss at every person
     // (100,000 people: 3 ms against 16 ms).
@@ -98,9 +120,7 @@ bool PeopleModel::Before(std::size_t a, std::size_t b) const {
     }
     // Each column's own order first, then the name's, then the date's, then the id's: people
     // who share a value keep one order.
-    const auto byName = [this](std::size_t i) {
-        return std::tie(keys_[i].nameCapitals, keys_[i].born, people_[i].id);
-    };
+    const auto byName = [this](std::size_t i) { return NameOrder(i); };
     switch (column_) {
         case InUseColumn:
             // Those without a name in use after those with one.
@@ -121,16 +141,31 @@ bool PeopleModel::Before(std::size_t a, std::size_t b) const {
     }
 }
 
+std::tuple<const std::string&, const std::string&, std::int64_t> PeopleModel::NameOrder(
+    std::size_t i) const {
+    return {keys_[i].nameCapitals, keys_[i].born, ids_[i]};
+}
+
 void PeopleModel::Order() {
     order_.resize(people_.size());
     for (std::size_t i = 0; i < order_.size(); ++i) {
         order_[i] = i;
     }
+    if (column_ == NameColumn && inBookOrder_) {
+        // The book's own order: 100,000 people sorted again would take 20 ms.
+        if (direction_ == Qt::DescendingOrder) {
+            std::reverse(order_.begin(), order_.end());
+        }
+        return;
+    }
+    AwaitKeys();
     std::sort(order_.begin(), order_.end(),
               [this](std::size_t a, std::size_t b) { return Before(a, b); });
 }
 
 void PeopleModel::Put(book::Person person, book::SearchKeys keys, const book::Search* search) {
+    AwaitKeys();
+    inBookOrder_ = false;
     const auto at = std::find(ids_.begin(), ids_.end(), person.id);
     std::size_t i = static_cast<std::size_t>(at - ids_.begin());
     if (at != ids_.end()) {
@@ -160,6 +195,8 @@ void PeopleModel::Take(std::int64_t id) {
     if (at == ids_.end()) {
         return;
     }
+    AwaitKeys();
+    inBookOrder_ = false;
     const std::size_t i = static_cast<std::size_t>(at - ids_.begin());
     Unplace(i);
     // The last person takes the place of the one taken out.
@@ -259,7 +296,7 @@ QVariant PeopleModel::data(const QModelIndex& index, int role) const {
         case InUseColumn:
             return CellText(person.entry.inUse);
         case BornColumn:
-            return FromEngine(keys_[i].born);
+            return FromEngine(book::DateText(person.entry.born));
         case LifePathColumn:
             return lifePaths_[i] < 0 ? QString() : QString::number(lifePaths_[i]);
         case ChangedColumn:

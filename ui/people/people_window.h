@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -78,12 +79,20 @@ private:
     void ExportClick();
     void Say(const QString& status);
 
+    // The transliterator and the search keys of everyone read, made by a thread of their own.
+    struct Spelt {
+        Transliterator transliterator;
+        std::vector<book::SearchKeys> keys;
+    };
+
     std::unique_ptr<Ui::PeopleWindow> ui;
     Surroundings surroundings_;
     BookAccess& book_;
     PeopleModel* model_ = nullptr;
-    // Made when the book is first read: ICU takes some milliseconds to start.
+    // Made when the book is first read: ICU takes some milliseconds to start. Away while the
+    // keys of a reading are worked out with it, until the model takes them (AwaitKeys).
     std::optional<Transliterator> transliterator_;
+    std::future<Spelt> spelling_;
     std::optional<book::Search> search_;
     // The people of each deletion, the last last, for Undo.
     std::vector<std::vector<book::Person>> deleted_;
