@@ -2,6 +2,7 @@
 // from it, driven through the widgets of all three windows. Each test has a book of its own in a
 // temporary folder, filled where it needs people through the book library itself with a clock of
 // its own; the times are read in UTC (TZ), so the table's "Last changed" is known.
+#include <sqlite3.h>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -816,6 +817,61 @@ private slots:
         Name()->setText(QStringLiteral("BOB DAY"));
         QCOMPARE(Plain(P<QLabel>("NameLabel")), QStringLiteral("BOB DAY"));
         QCOMPARE(Contents(BookFile()), garbage);
+    }
+
+    // A book that another program spoils, so that it opens but cannot be read whole (a birth
+    // date that is no date): the People window says why and shows no one, and goes on so when
+    // someone is kept, never showing a part of the book.
+    void aBookSpoiltMeanwhile_data() {
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("while it shows, seen when it is activated") << false;
+        QTest::newRow("someone kept while it was hidden, spoilt before it shows again") << true;
+    }
+    void aBookSpoiltMeanwhile() {
+        QFETCH(bool, hidden);
+        Keep(Cast);
+        Open();
+        RecordedErrors errors(reports);
+        ProfileWindow* profile = ShowProfile(QStringLiteral("CARL ROSS"));
+        QVERIFY(QTest::qWaitForWindowActive(profile));
+        PeopleWindow* people = ShowPeople();
+        QVERIFY(QTest::qWaitForWindowActive(people));
+        QCOMPARE(ShownNames().size(), 5);
+        const auto spoil = [this](const char* sql) {
+            sqlite3* db = nullptr;
+            const bool opened = sqlite3_open_v2(QFile::encodeName(BookFile()).constData(), &db,
+                                                SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+            const bool done =
+                opened && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+            sqlite3_close(db);
+            return done;
+        };
+        if (hidden) {
+            people->close();
+            P<QPushButton>("KeepButton")->click();
+            QVERIFY(spoil("UPDATE people SET born = 'not a date' WHERE name = 'CARL ROSS'"));
+            QCOMPARE(ShowPeople(), people);
+            QCOMPARE(errors.texts.size(), 1);  // at once, before the window is activated
+        } else {
+            QVERIFY(spoil("UPDATE people SET born = 'not a date' WHERE id = 1"));
+            profile->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), profile);
+            people->activateWindow();
+        }
+        QTRY_COMPARE(QApplication::activeWindow(), people);
+        QCOMPARE(errors.texts.size(), 1);
+        QVERIFY2(errors.texts[0].contains(QStringLiteral("people.sqlite")),
+                 qPrintable(errors.texts[0]));
+        QCOMPARE(L<QStackedWidget>("PeoplePages")->currentWidget(), L<QWidget>("EmptyPage"));
+        QCOMPARE(L<QLabel>("EmptyLabel")->text(), errors.texts[0]);
+
+        P<QLineEdit>("DateEdit")->setText(QStringLiteral("2000-01-01"));  // someone else
+        P<QPushButton>("KeepButton")->click();
+        QCOMPARE(P<QLabel>("KeepStatus")->text(), QStringLiteral("Kept"));
+        QCOMPARE(errors.texts.size(), 2);
+        QCOMPARE(errors.texts[1], errors.texts[0]);
+        QCOMPARE(L<QStackedWidget>("PeoplePages")->currentWidget(), L<QWidget>("EmptyPage"));
+        QCOMPARE(Table()->model()->rowCount(), 0);
     }
 
 #if defined(Q_OS_LINUX)
