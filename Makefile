@@ -10,7 +10,9 @@ ifeq ($(SANITIZE),1)
 BUILD_DIR := build-sanitize
 BUILD_TYPE := RelWithDebInfo
 CMAKE_FLAGS += -DORVANE_SANITIZE=ON
-export ASAN_OPTIONS := detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
+# Strict checks of C strings everywhere but inside the libraries that cmake/address-suppressions.txt
+# names, which a real X display reaches (app.starts_on_display).
+export ASAN_OPTIONS := suppressions=$(CURDIR)/cmake/address-suppressions.txt:detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS := print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS := suppressions=$(CURDIR)/cmake/leak-suppressions.txt:print_suppressions=0
 endif

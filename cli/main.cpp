@@ -15,6 +15,7 @@
 #include "orvane/platform/clock.h"
 #include "orvane/platform/streams.h"
 #include "orvane/version.h"
+#include "people.h"
 #include "profile.h"
 
 namespace {
@@ -101,6 +102,114 @@ void ApplyReadingArguments(const ReadingArguments& arguments,
             return y.id == arguments.y;
         })->rule;
     options.rules.keepMasters = !arguments.noMasters;
+}
+
+// The people subcommands and what their options are parsed into.
+struct PeopleCommands {
+    CLI::App* people = nullptr;
+    CLI::App* add = nullptr;
+    CLI::App* list = nullptr;
+    CLI::App* remove = nullptr;
+    CLI::App* exportFile = nullptr;
+    CLI::App* import = nullptr;
+    std::string bookFile;
+    std::vector<std::string> words;
+    std::string born, inUse, note, search, file;
+    CLI::Option* inUseOption = nullptr;
+    CLI::Option* noteOption = nullptr;
+    CLI::Option* searchOption = nullptr;
+    CLI::Option* fileOption = nullptr;
+    bool json = false;
+    std::vector<std::int64_t> ids;
+};
+
+void AddPeopleCommands(CLI::App& app, PeopleCommands& c) {
+    c.people = app.add_subcommand(
+        "people",
+        "The book of people, the file that the Orvane window keeps people in: add, list, "
+        "remove, export and import them.");
+    c.people->require_subcommand(1);
+    c.add = c.people->add_subcommand(
+        "add",
+        "Keep a person and print their id. A person already in the book (the same name in "
+        "capitals and the same birth date) is updated: --in-use and --note set theirs, the name "
+        "as first kept stays. Several NAME arguments are joined with single spaces.");
+    c.add->add_option("--born", c.born, "The birth date, YYYY-MM-DD")->check(DateValidator());
+    c.inUseOption = c.add->add_option("--in-use", c.inUse, "The name the person goes by");
+    c.noteOption = c.add->add_option("--note", c.note, "A note, any text");
+    c.add->add_option("NAME", c.words, "The name as given")->required();
+    c.list = c.people->add_subcommand(
+        "list",
+        "Everyone in the book, ordered by the name in capitals and then the birth date: one "
+        "line a person, NAME<TAB>DATE or NAME alone without a birth date (the lines that "
+        "profile reads), or JSON.");
+    c.list->add_flag("--json", c.json,
+                     "One JSON object a person: id, name, inUse, born, note, added, changed");
+    c.searchOption = c.list->add_option(
+        "--search", c.search,
+        "Only those the text finds, as the window's search does: part of either name, case "
+        "and accents aside (zoe finds Zo\u00eb), a whole birth date or a birth year");
+    c.remove = c.people->add_subcommand(
+        "remove",
+        "Take the people with the ids out of the book: all of them, or none when an id "
+        "is not in the book.");
+    c.remove->add_option("ID", c.ids, "The ids that list --json and add give")->required();
+    c.exportFile = c.people->add_subcommand(
+        "export",
+        "Write everyone to FILE (replaced whole, readable by its owner only) or to standard "
+        "output: CSV with the columns name, in_use, born and note, or JSON.");
+    c.exportFile->add_flag("--json", c.json, "JSON instead of CSV");
+    c.fileOption =
+        c.exportFile->add_option("FILE", c.file, "The file; standard output when absent or -");
+    c.import = c.people->add_subcommand(
+        "import",
+        "Keep every person of a CSV or JSON file as export writes them (- for standard input), "
+        "all in one go, as add keeps a person with the name in use and the note set; a row "
+        "that cannot be read is named and left out, and the run ends with status 1.");
+    c.import->add_option("FILE", c.file, "The file, or - for standard input")->required();
+    for (CLI::App* command : {c.add, c.list, c.remove, c.exportFile, c.import}) {
+        command->add_option("--book", c.bookFile,
+                            "The book's file, in place of the user's own (see FILES in the "
+                            "manual)");
+    }
+}
+
+int RunPeople(const PeopleCommands& c, orvane::cli::Streams io) {
+    using namespace orvane::cli;
+    CLI::App* ran = nullptr;
+    for (CLI::App* command : {c.add, c.list, c.remove, c.exportFile, c.import}) {
+        if (command->parsed()) {
+            ran = command;
+        }
+    }
+    const BookArgument book =
+        ran->get_option("--book")->count() > 0 ? BookArgument(c.bookFile) : std::nullopt;
+    if (ran == c.add) {
+        PersonArguments person;
+        person.name = JoinWords(c.words);
+        if (!c.born.empty()) {
+            person.born = orvane::ParseDate(c.born);  // checked above
+        }
+        if (c.inUseOption->count() > 0) {
+            person.inUse = c.inUse;
+        }
+        if (c.noteOption->count() > 0) {
+            person.note = c.note;
+        }
+        return PeopleAdd(book, person, io);
+    }
+    if (ran == c.list) {
+        return PeopleList(book, c.json,
+                          c.searchOption->count() > 0 ? std::optional(c.search) : std::nullopt, io);
+    }
+    if (ran == c.remove) {
+        return PeopleRemove(book, c.ids, io);
+    }
+    if (ran == c.exportFile) {
+        return PeopleExport(book, c.json,
+                            c.fileOption->count() > 0 ? std::optional(c.file) : std::nullopt, io);
+    }
+    return PeopleImport(book, c.file, io);
 }
 
 }  // namespace
@@ -233,6 +342,9 @@ int main(int argc, char** argv) {
     CLI::Option* digitsOption =
         birthdate->add_option("DIGITS", digits, "The digits; read from standard input when absent");
 
+    PeopleCommands peopleCommands;
+    AddPeopleCommands(app, peopleCommands);
+
     try {
         // CLI11 takes the arguments last first.
         std::vector<std::string> arguments = platform::Utf8Arguments(argc, argv);
@@ -283,6 +395,9 @@ int main(int argc, char** argv) {
             return CompareLines(compare, io);
         }
         return CompareOne(people[0], people[1], compare, io);
+    }
+    if (peopleCommands.people->parsed()) {
+        return RunPeople(peopleCommands, io);
     }
     // One subcommand is required, so this is "birthdate".
     if (digitsOption->count() == 0) {

@@ -1,6 +1,7 @@
 #include "orvane/platform/files.h"
 
 #include <algorithm>
+#include <string>
 
 #include "orvane/platform/streams.h"
 #include "system_calls.h"
@@ -44,15 +45,10 @@ Place PlaceAt(const std::filesystem::path& path) {
     return place;
 }
 
-std::optional<SystemError> WriteIntoDevice(const std::filesystem::path& path,
-                                           std::string_view bytes) {
-    const HANDLE handle =
-        CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        return LastError();
-    }
-    std::optional<SystemError> failure = WriteAll(
+namespace {
+
+std::optional<SystemError> WriteHandle(HANDLE handle, std::string_view bytes) {
+    return WriteAll(
         bytes,
         [handle](std::string_view rest) {
             const auto size = static_cast<DWORD>(std::min<std::size_t>(rest.size(), 1u << 30));
@@ -64,8 +60,53 @@ std::optional<SystemError> WriteIntoDevice(const std::filesystem::path& path,
             return Transfer<SystemError>{written};
         },
         WriteFault());
+}
+
+}  // namespace
+
+std::optional<SystemError> WriteIntoDevice(const std::filesystem::path& path,
+                                           std::string_view bytes) {
+    const HANDLE handle =
+        CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return LastError();
+    }
+    std::optional<SystemError> failure = WriteHandle(handle, bytes);
     if (CloseHandle(handle) == 0 && !failure) {
         failure = LastError();
+    }
+    return failure;
+}
+
+std::optional<SystemError> ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+    // A name of the process's own beside the file; one left by a process that was killed is
+    // stepped over.
+    std::wstring temporary;
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; handle == INVALID_HANDLE_VALUE; ++attempt) {
+        temporary = path.native() + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                    std::to_wstring(attempt) + L".tmp";
+        handle = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE &&
+            (GetLastError() != ERROR_FILE_EXISTS || attempt == 100)) {
+            return LastError();
+        }
+    }
+    std::optional<SystemError> failure = WriteHandle(handle, bytes);
+    if (!failure && FlushFileBuffers(handle) == 0) {
+        failure = LastError();
+    }
+    if (CloseHandle(handle) == 0 && !failure) {
+        failure = LastError();
+    }
+    if (!failure && MoveFileExW(temporary.c_str(), path.c_str(),
+                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
+        failure = LastError();
+    }
+    if (failure) {
+        DeleteFileW(temporary.c_str());
     }
     return failure;
 }
@@ -104,6 +145,41 @@ std::optional<SystemError> WriteIntoDevice(const std::filesystem::path& path,
         failure = LastError();
     }
     return failure;
+}
+
+std::optional<SystemError> ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+    const std::filesystem::path folder =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    // mkstemp makes the file 0600 and its name unused.
+    std::string temporary = path.string() + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return LastError();
+    }
+    std::optional<SystemError> failure;
+    if (const auto code = WriteAll(fd, bytes)) {
+        failure = SystemErrorOf(*code);
+    }
+    if (!failure && ::fsync(fd) != 0) {
+        failure = LastError();
+    }
+    if (::close(fd) != 0 && !failure) {
+        failure = LastError();
+    }
+    if (!failure && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        failure = LastError();
+    }
+    if (failure) {
+        ::unlink(temporary.c_str());
+        return failure;
+    }
+    // The new name reaches the disk with the folder's own flush; the file is whole either way.
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+    return std::nullopt;
 }
 
 #endif

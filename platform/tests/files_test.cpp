@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -147,6 +149,57 @@ TEST_F(Files, WritesIntoADeviceAndNeverCreatesAFile) {
     ::close(reader);
     EXPECT_EQ(platform::PlaceAt(pipe), Place::Device);  // still the pipe
 #endif
+}
+
+// Everything in the test's folder, to see that no temporary file is left behind.
+std::vector<std::string> Entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(Files, ReplacesAFileWholeAndOwnerOnly) {
+    const fs::path made = folder_ / "made.csv";
+    EXPECT_EQ(platform::ReplaceFile(made, "first\n"), std::nullopt);
+    EXPECT_EQ(Read(made), "first\n");
+    const fs::path old = Write("old.csv", std::string(100'000, 'o'));
+    fs::permissions(old, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                             fs::perms::others_read);
+    EXPECT_EQ(platform::ReplaceFile(old, "new"), std::nullopt);
+    EXPECT_EQ(Read(old), "new");
+    EXPECT_EQ(platform::ReplaceFile(old, ""), std::nullopt);
+    EXPECT_EQ(Read(old), "");
+    EXPECT_EQ(Entries(folder_), (std::vector<std::string>{"made.csv", "old.csv"}));
+#if !defined(_WIN32)
+    for (const fs::path& path : {made, old}) {
+        EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write)
+            << path;
+    }
+#endif
+}
+
+TEST_F(Files, AReplaceThatFailsLeavesWhatWasThere) {
+    // A folder in the file's place, with a file of its own inside, and a folder that is not there.
+    const fs::path taken = folder_ / "taken";
+    fs::create_directories(taken);
+    std::ofstream(taken / "kept.txt") << "kept";
+    const std::optional<SystemError> overFolder = platform::ReplaceFile(taken, "new");
+    ASSERT_TRUE(overFolder.has_value());
+    EXPECT_EQ(Read(taken / "kept.txt"), "kept");
+    const std::optional<SystemError> noFolder =
+        platform::ReplaceFile(folder_ / "no" / "such" / "file.csv", "new");
+    ASSERT_TRUE(noFolder.has_value());
+#if defined(_WIN32)
+    EXPECT_EQ(platform::ProblemOf(*noFolder), Problem::InvalidFilename);
+#else
+    EXPECT_EQ(*overFolder, SystemError{EISDIR});
+    EXPECT_EQ(platform::ProblemOf(*noFolder), Problem::FileNotFound);
+#endif
+    EXPECT_EQ(Entries(folder_), (std::vector<std::string>{"taken"}));
 }
 
 }  // namespace

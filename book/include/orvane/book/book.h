@@ -136,7 +136,7 @@ public:
 
 private:
     struct Connection;  // the SQLite connection and its prepared statements
-    Book(std::filesystem::path path, bool create, Clock clock, std::span<const SchemaStep> steps);
+    Book(std::filesystem::path path, std::unique_ptr<Connection> connection);
     std::filesystem::path path_;
     std::unique_ptr<Connection> connection_;
 };
