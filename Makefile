@@ -45,9 +45,11 @@ bench: build
 	$(BUILD_DIR)/bench/orvane_transliteration_bench
 	$(BUILD_DIR)/bench/orvane_keystroke_bench
 	$(BUILD_DIR)/bench/orvane_cli_bench
+	$(BUILD_DIR)/bench/orvane_book_bench
 	scripts/with-virtual-display $(BUILD_DIR)/bench/orvane_window_startup \
 	  "Empty window" $(BUILD_DIR)/bench/orvane_empty_window Orvane $(BUILD_DIR)/app/orvane
 	scripts/with-virtual-display $(BUILD_DIR)/bench/orvane_profile_bench
+	scripts/with-virtual-display $(BUILD_DIR)/bench/orvane_people_bench
 
 # Each libFuzzer target for FUZZ_SECONDS, built with clang in a folder of its own.
 FUZZ_DIR ?= build-fuzz

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPainter>
@@ -30,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -118,6 +120,12 @@ int main(int argc, char** argv) {
         return reportPath;
     };
     surroundings.reportError = [](const QString& text) { Fail(qPrintable(text)); };
+    // The profile window looks each name up in the book of people: a book of its own, empty.
+    surroundings.bookPath = [&folder] {
+        return std::optional(std::filesystem::path(
+            QFile::encodeName(QDir(folder.path()).filePath(QStringLiteral("people.sqlite")))
+                .toStdString()));
+    };
     TfMain window(surroundings);
     orvane::ui::ShowProfileOnRequest(window);
     window.show();

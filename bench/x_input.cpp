@@ -19,8 +19,12 @@ KeySym SymbolOf(XInput::Key key) {
     switch (key) {
         case XInput::Key::A:
             return XK_a;
+        case XInput::Key::B:
+            return XK_b;
         case XInput::Key::E:
             return XK_e;
+        case XInput::Key::K:
+            return XK_k;
         case XInput::Key::P:
             return XK_p;
         case XInput::Key::BackSpace:

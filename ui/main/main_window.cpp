@@ -204,6 +204,11 @@ QString TfMain::SubjectName() const {
     return text == NamePlaceholder ? QString() : text;
 }
 
+void TfMain::TakeName(const QString& name) {
+    ui->EditName->selectAll();
+    ui->EditName->insert(name);
+}
+
 std::size_t TfMain::System() const {
     return static_cast<std::size_t>(systems_->checkedId());
 }

@@ -41,6 +41,9 @@ public:
     // The date that the birthdate field's digits stand for, when the user typed them and they
     // can be read as one date only.
     std::optional<orvane::Date> TypedBirthdate() const;
+    // Puts `name` into the name field in place of its text, whole, as a paste is taken (an edit
+    // that Undo in the field takes back).
+    void TakeName(const QString& name);
 
 signals:
     // "About Orvane" was chosen; the program shows its About window.

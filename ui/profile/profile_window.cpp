@@ -14,7 +14,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -25,19 +24,20 @@
 
 #include "orvane/letter_systems.h"
 #include "orvane/meanings.h"
-#include "profile/calendar_popup.h"
-#include "profile/date_field.h"
 #include "profile/elided_label.h"
+#include "profile/keep_control.h"
 #include "profile/pair_rows.h"
-#include "profile/placement.h"
 #include "profile/profile_report.h"
 #include "profile/row_label.h"
 #include "profile/stage_chart.h"
 #include "profile/wrapped_label.h"
 #include "profile/years_rows.h"
+#include "shared/calendar_popup.h"
+#include "shared/date_field.h"
 #include "shared/engine_text.h"
 #include "shared/error_report.h"
 #include "shared/name_field.h"
+#include "shared/placement.h"
 #include "shared/save_file.h"
 #include "ui_profile_window.h"
 
@@ -80,7 +80,7 @@ void TakeBirthDate(const QLineEdit* field, ReadingRequest& request) {
 
 }  // namespace
 
-ProfileWindow::ProfileWindow(const Surroundings& surroundings, QWidget* owner)
+ProfileWindow::ProfileWindow(const Surroundings& surroundings, BookAccess& book, QWidget* owner)
     : QWidget(owner), ui(std::make_unique<Ui::ProfileWindow>()), surroundings_(surroundings) {
     ui->setupUi(this);
     // A dialog to Qt, which tells the window manager that it belongs to its owner (on X11,
@@ -151,6 +151,8 @@ ProfileWindow::ProfileWindow(const Surroundings& surroundings, QWidget* owner)
     connect(ui->PrintButton, &QPushButton::clicked, this, &ProfileWindow::PrintClick);
     connect(ui->CopyButton, &QPushButton::clicked, this, &ProfileWindow::CopyClick);
     connect(ui->CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    keep_ = new KeepControl(book, ui->KeepButton, ui->KeepStatus);
+    connect(ui->PeopleButton, &QPushButton::clicked, this, &ProfileWindow::peopleRequested);
     MakeSecondPerson();
 }
 
@@ -274,8 +276,20 @@ void ProfileWindow::SetSubject(const QString& name, std::size_t system) {
     Update();
 }
 
-void ProfileWindow::SetDate(const Date& date) {
-    ui->DateEdit->setText(FromEngine(DateText(date)));  // its change updates the reading
+void ProfileWindow::SetDate(const std::optional<Date>& date) {
+    // Its change updates the reading.
+    ui->DateEdit->setText(date ? FromEngine(DateText(*date)) : QString());
+}
+
+void ProfileWindow::SetSecond(const QString& name, const std::optional<Date>& date) {
+    {
+        // The second person is read once, with both fields set.
+        const QSignalBlocker nameBlocker(ui->SecondNameEdit);
+        const QSignalBlocker dateBlocker(ui->SecondDateEdit);
+        ui->SecondNameEdit->setText(name);
+        ui->SecondDateEdit->setText(date ? FromEngine(DateText(*date)) : QString());
+    }
+    AddSecond();
 }
 
 void ProfileWindow::FollowBirthdate(const QString& digits, const std::optional<Date>& date) {
@@ -290,24 +304,12 @@ void ProfileWindow::Present() {
     }
     if (!placed_) {
         placed_ = true;
-        Place();
+        PlaceBesideOwner(this);
     }
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
-}
-
-void ProfileWindow::Place() {
-    const QWidget* owner = parentWidget();
-    std::optional<WindowFrame> ownerFrame;
-    if (owner != nullptr) {
-        ownerFrame = WindowFrame{owner->geometry(), owner->frameGeometry()};
-    }
-    const QRect room = (owner != nullptr ? owner->screen() : screen())->availableGeometry();
-    const Placement placement = PlaceBeside(size(), minimumSize(), room, ownerFrame);
-    resize(placement.size);
-    move(placement.position);
 }
 
 void ProfileWindow::keyPressEvent(QKeyEvent* event) {
@@ -340,6 +342,7 @@ void ProfileWindow::Recalculate() {
     ReadingRequest request{name_, std::nullopt, Rules(), {}, DateIn(ui->OnEdit)};
     TakeBirthDate(ui->DateEdit, request);
     MakeReading(request, reading_);
+    keep_->Show(name_, request.born, request.bornError.isEmpty());
     // The second person's reading hangs on their own fields and the rules alone: a key typed in
     // the first name compares the two again without reading the second name (which may have a
     // million letters) once more.

@@ -27,7 +27,9 @@ class ProfileWindow;
 
 namespace orvane::ui {
 
+class BookAccess;
 class CalendarPopup;
+class KeepControl;
 class PairRows;
 class WrappedLabel;
 class YearsRows;
@@ -38,19 +40,26 @@ class YearsRows;
 class ProfileWindow : public QWidget {
     Q_OBJECT
 public:
-    ProfileWindow(const Surroundings& surroundings, QWidget* owner);
+    // `book` is the program's book of people, which Keep keeps the person shown in.
+    ProfileWindow(const Surroundings& surroundings, BookAccess& book, QWidget* owner);
     ~ProfileWindow() override;
 
     // The name field's text and the letter system (a position in LetterSystems).
     void SetSubject(const QString& name, std::size_t system);
-    // Puts the date into the date field.
-    void SetDate(const Date& date);
+    // Puts the date into the date field, or empties it for none.
+    void SetDate(const std::optional<Date>& date);
+    // Sets the second person beside the first, added when there is none yet.
+    void SetSecond(const QString& name, const std::optional<Date>& date);
     // The birthdate page's digits, as the user changed them, and the date they read as when
     // they read as one: the date field takes that date. Any other text leaves the date field as
     // it is, but for a reading of its first digits that the user typed on past.
     void FollowBirthdate(const QString& digits, const std::optional<Date>& date);
     // Shows the window up to date, or brings it to the front when it shows already.
     void Present();
+
+signals:
+    // "People..." was chosen; the program shows the People window.
+    void peopleRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -68,8 +77,6 @@ private:
     void MakeNumberRows();
     void MakeYearsSection();
     void MakeSecondPerson();
-    // Gives the window its first size and place (PlaceBeside).
-    void Place();
 
     // Works the reading out again and shows it when the window shows; marks it out of date
     // otherwise.
@@ -126,6 +133,7 @@ private:
     CalendarPopup* secondCalendarPopup_ = nullptr;
     std::unique_ptr<PairRows> pairRows_;
     std::unique_ptr<YearsRows> years_;
+    KeepControl* keep_ = nullptr;
     std::optional<YearsInputs> yearsShown_;
     QString pdfFolder_;  // where the last PDF went, offered again while it is there
     // Save as PDF and Print each open a dialog; a second command while one is open (two keys

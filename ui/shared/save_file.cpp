@@ -35,7 +35,8 @@ std::filesystem::path FileSystemPath(const QString& path) {
 
 }  // namespace
 
-std::optional<QString> SaveFileReplacing(const QString& path, const QByteArray& bytes) {
+std::optional<QString> SaveFileReplacing(const QString& path, const QByteArray& bytes,
+                                         bool ownerOnly) {
     if (path.isEmpty()) {
         return Failure(platform::CodeOf(platform::Problem::InvalidFilename));
     }
@@ -81,6 +82,16 @@ std::optional<QString> SaveFileReplacing(const QString& path, const QByteArray& 
     if (const auto code = platform::FailureOf(
             [&file] { return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered); })) {
         return Failure(*code);
+    }
+    // Set on the file being written (the temporary file, which then takes the old one's place).
+    if (ownerOnly) {
+        if (const auto code = platform::FailureOf([&file] {
+                return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            })) {
+            file.cancelWriting();
+            file.commit();
+            return Failure(*code);
+        }
     }
     // In pieces of at most 64 KiB. A write that gets nothing through has failed, even if it left
     // no error code.

@@ -15,8 +15,10 @@ namespace orvane::ui {
 // which a failure midway leaves holding part of the new text. Anything else that exists (a
 // device such as /dev/null, a named pipe) is written directly and never replaced. Answers a
 // failure in words ("File not found", "File access denied", ..., "I/O error 28"), or nothing
-// when all was saved.
-std::optional<QString> SaveFileReplacing(const QString& path, const QByteArray& bytes);
+// when all was saved. With `ownerOnly` the file is left readable and writable by its owner alone
+// (it holds personal data), from before its first byte is written.
+std::optional<QString> SaveFileReplacing(const QString& path, const QByteArray& bytes,
+                                         bool ownerOnly = false);
 
 // The folder a save dialog offers: `last` (where the last file went) while it is a folder,
 // else the user's documents folder where there is one, else the home folder. A folder that is

@@ -41,6 +41,49 @@ std::optional<QString> RunPdfDialog(QWidget* parent, const QString& suggested) {
     return dialog.selectedFiles().constFirst();
 }
 
+namespace {
+
+// The kinds of file of people that the dialogs offer.
+const QString CsvFiles = QStringLiteral("CSV files (*.csv)");
+const QString JsonFiles = QStringLiteral("JSON files (*.json)");
+
+}  // namespace
+
+std::optional<QString> RunImportDialog(QWidget* parent) {
+    QFileDialog dialog(parent, QStringLiteral("Import People"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({QStringLiteral("CSV and JSON files (*.csv *.json)"), CsvFiles, JsonFiles,
+                           QStringLiteral("All files (*)")});
+    dialog.setDirectory(SaveFolder({}));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> RunExportDialog(QWidget* parent, const QString& suggested) {
+    QFileDialog dialog(parent, QStringLiteral("Export People"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({CsvFiles, JsonFiles});
+    const QFileInfo file(suggested);
+    const bool json = file.suffix().compare(QStringLiteral("json"), Qt::CaseInsensitive) == 0;
+    dialog.selectNameFilter(json ? JsonFiles : CsvFiles);
+    dialog.setDefaultSuffix(json ? QStringLiteral("json") : QStringLiteral("csv"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& kind) {
+                         dialog.setDefaultSuffix(kind == JsonFiles ? QStringLiteral("json")
+                                                                   : QStringLiteral("csv"));
+                     });
+    dialog.setDirectory(file.absolutePath());
+    dialog.selectFile(file.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
 std::unique_ptr<QPrinter> RunPrintDialog(QWidget* parent, const QPageSize& paper) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setPageSize(paper);

@@ -1,16 +1,18 @@
-// Orvane: what the windows take from outside themselves: today's date, the locales, the dialogs
-// that ask the user something and the error report. The program uses the defaults; tests pass
-// their own date and locales, and stand-ins for the dialogs.
+// Orvane: what the windows take from outside themselves: today's date, the locales, where the
+// book of people is, the dialogs that ask the user something and the error report. The program
+// uses the defaults; tests pass their own date, locales and book, and stand-ins for the dialogs.
 #pragma once
 
 #include <QLocale>
 #include <QPageSize>
 #include <QPrinter>
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "orvane/book/book.h"
 #include "shared/error_report.h"
 #include "shared/today.h"
 
@@ -44,6 +46,24 @@ using PrinterChooser =
 // The real chooser: the print dialog.
 std::unique_ptr<QPrinter> RunPrintDialog(QWidget* parent, const QPageSize& paper);
 
+// Where the book of people is; nothing when the system gives it no place.
+using BookPlace = std::function<std::optional<std::filesystem::path>()>;
+
+// Asks the user for a file of people to import; nothing when cancelled.
+using ImportFileChooser = std::function<std::optional<QString>(QWidget* parent)>;
+
+// The real chooser: an open-file dialog for CSV and JSON files, in the documents folder at first.
+std::optional<QString> RunImportDialog(QWidget* parent);
+
+// Asks the user for the file to export the book to, offering `suggested` (a whole path) first;
+// nothing when cancelled. The suffix tells the format: .json JSON, anything else CSV.
+using ExportFileChooser =
+    std::function<std::optional<QString>(QWidget* parent, const QString& suggested)>;
+
+// The real chooser: a save-file dialog offering CSV and JSON files, that adds the suffix of the
+// kind of file chosen where the user leaves it out and asks before replacing a file.
+std::optional<QString> RunExportDialog(QWidget* parent, const QString& suggested);
+
 struct Surroundings {
     Today today = SystemToday();
     // Whose country's paper a report is laid out for.
@@ -51,6 +71,9 @@ struct Surroundings {
     SaveFileChooser chooseSaveFile = RunSaveDialog;
     PdfFileChooser choosePdfFile = RunPdfDialog;
     PrinterChooser choosePrinter = RunPrintDialog;
+    BookPlace bookPath = book::DefaultBookPath;
+    ImportFileChooser chooseImportFile = RunImportDialog;
+    ExportFileChooser chooseExportFile = RunExportDialog;
     ErrorReporter reportError = ShowErrorBox;
 };
 

@@ -2,7 +2,7 @@
 # Orvane: the window's rooms, checked over the include lines of ui/ and app/ (and the headers
 # that the .ui forms name). Each file lies in a room of a level:
 #   0  ui/shared/                    what every window reads
-#   1  ui/main/, ui/profile/, ui/about/   one window each
+#   1  ui/main/, ui/profile/, ui/people/, ui/about/   one window each
 #   2  ui/window_requests.*          the windows put together
 #   3  ui/tests/                     the window tests
 #   4  app/, then 5 app/tests/       program start-up and its tests
@@ -15,7 +15,7 @@ cd "$1"
 level() {
     case "$1" in
         ui/shared/*) echo 0 ;;
-        ui/main/* | ui/profile/* | ui/about/*) echo 1 ;;
+        ui/main/* | ui/profile/* | ui/people/* | ui/about/*) echo 1 ;;
         ui/window_requests.*) echo 2 ;;
         ui/tests/*) echo 3 ;;
         app/tests/*) echo 5 ;;
@@ -26,7 +26,7 @@ level() {
 
 room() {
     case "$1" in
-        ui/shared/* | ui/main/* | ui/profile/* | ui/about/*) echo "${1%/*}" ;;
+        ui/shared/* | ui/main/* | ui/profile/* | ui/people/* | ui/about/*) echo "${1%/*}" ;;
         ui/tests/*) echo ui/tests ;;
         app/tests/*) echo app/tests ;;
         *) echo "${1%/*}" ;;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -129,11 +131,21 @@ T* Find(const QObject* root, const char* name) {
 }
 
 // A main window under test, made afresh by each test's init(), with its error reports recorded
-// in `reports`. A test class derives from QObject first and then from this.
+// in `reports`. A test class derives from QObject first and then from this. Unless the test
+// gives the window a book of people of its own, the window's book is one in a temporary folder
+// that nothing has made yet: no test touches the user's book.
 class WindowFixture {
 protected:
     void OpenWindow(orvane::ui::Surroundings surroundings = {}) {
         surroundings.reportError = reports.Reporter();
+        using Place = std::optional<std::filesystem::path> (*)();
+        if (const auto* place = surroundings.bookPath.target<Place>();
+            place != nullptr && *place == &orvane::book::DefaultBookPath) {
+            const std::filesystem::path path =
+                QFile::encodeName(bookFolder.filePath(QStringLiteral("people.sqlite")))
+                    .toStdString();
+            surroundings.bookPath = [path] { return std::optional(path); };
+        }
         window = std::make_unique<TfMain>(std::move(surroundings));
     }
 
@@ -145,6 +157,7 @@ protected:
     QLineEdit* Birthdate() { return W<QLineEdit>("Edit1"); }
 
     ErrorReports reports;
+    QTemporaryDir bookFolder;
     std::unique_ptr<TfMain> window;
 };
 

@@ -1106,7 +1106,8 @@ private slots:
         QStringList order = people;
         order << QStringList{"YRuleBox",      "KeepMastersBox",   "ReduceWordsBox", "ReadingArea",
                              "OnEdit",        "OnCalendarButton", "OnTodayButton",  "StagesTable",
-                             "SavePdfButton", "PrintButton",      "CopyButton",     "CloseButton"};
+                             "SavePdfButton", "PrintButton",      "CopyButton",     "KeepButton",
+                             "PeopleButton",  "CloseButton"};
         DateField()->setFocus();
         for (const QString& name : order) {
             QWidget* control = P<QWidget>(qPrintable(name));

@@ -1,4 +1,4 @@
-#include "profile/calendar_popup.h"
+#include "shared/calendar_popup.h"
 
 #include <QCalendarWidget>
 #include <QScreen>

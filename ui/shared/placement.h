@@ -6,6 +6,8 @@
 #include <QSize>
 #include <optional>
 
+class QWidget;
+
 namespace orvane::ui {
 
 // A shown window's place: its own rectangle, and with the window manager's frame around it.
@@ -29,5 +31,9 @@ struct Placement {
 // top left corner first where it does not fit.
 Placement PlaceBeside(QSize size, QSize least, const QRect& room,
                       const std::optional<WindowFrame>& owner);
+
+// Gives `window` its first size and place on its owner's screen (its parent widget's), beside
+// the owner (PlaceBeside).
+void PlaceBesideOwner(QWidget* window);
 
 }  // namespace orvane::ui

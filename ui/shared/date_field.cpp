@@ -1,10 +1,10 @@
-#include "profile/date_field.h"
+#include "shared/date_field.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>
 
 #include "orvane/reading.h"
-#include "profile/calendar_popup.h"
+#include "shared/calendar_popup.h"
 #include "shared/engine_text.h"
 
 namespace orvane::ui {

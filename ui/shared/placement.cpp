@@ -1,6 +1,8 @@
-#include "profile/placement.h"
+#include "shared/placement.h"
 
 #include <QMargins>
+#include <QScreen>
+#include <QWidget>
 #include <algorithm>
 
 namespace orvane::ui {
@@ -32,6 +34,19 @@ Placement PlaceBeside(QSize size, QSize least, const QRect& room,
     frame.moveTop(
         std::max(room.top(), std::min(frame.top(), room.top() + room.height() - frame.height())));
     return {bounded, frame.topLeft()};
+}
+
+void PlaceBesideOwner(QWidget* window) {
+    const QWidget* owner = window->parentWidget();
+    std::optional<WindowFrame> ownerFrame;
+    if (owner != nullptr) {
+        ownerFrame = WindowFrame{owner->geometry(), owner->frameGeometry()};
+    }
+    const QRect room = (owner != nullptr ? owner->screen() : window->screen())->availableGeometry();
+    const Placement placement =
+        PlaceBeside(window->size(), window->minimumSize(), room, ownerFrame);
+    window->resize(placement.size);
+    window->move(placement.position);
 }
 
 }  // namespace orvane::ui

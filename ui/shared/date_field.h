@@ -1,4 +1,4 @@
-// Orvane: the profile window's date fields: the date a field's text reads as, the field's width,
+// Orvane: the date fields of the windows: the date a field's text reads as, the field's width,
 // the note that quotes a text that is no date, and the calendar that pops up under a field.
 #pragma once
 

@@ -4,7 +4,7 @@
 
 #include "gui_test.h"
 
-#include "profile/placement.h"
+#include "shared/placement.h"
 
 using orvane::ui::PlaceBeside;
 using orvane::ui::WindowFrame;
