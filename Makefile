@@ -43,7 +43,7 @@ check: build
 bench: build
 	$(BUILD_DIR)/bench/orvane_engine_bench
 	$(BUILD_DIR)/bench/orvane_transliteration_bench
-	$(BUILD_DIR)/bench/orvane_keystroke_bench
+	scripts/with-virtual-display $(BUILD_DIR)/bench/orvane_keystroke_bench
 	$(BUILD_DIR)/bench/orvane_cli_bench
 	$(BUILD_DIR)/bench/orvane_book_bench
 	scripts/with-virtual-display $(BUILD_DIR)/bench/orvane_window_startup \

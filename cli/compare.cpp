@@ -56,7 +56,7 @@ public:
           personOptions_(ProfileOptionsFrom(options)),
           out_(out),
           err_(err),
-          person_(personOptions_, std::move(spelling), out) {}
+          person_(personOptions_, std::nullopt, std::move(spelling), out) {}
 
     // Writes the comparison of one pair; false when it could not be worked out. `input` is what a
     // message names: the line, or the two names as a line would give them.

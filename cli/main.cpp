@@ -374,15 +374,16 @@ int main(int argc, char** argv) {
         if (!born.empty()) {
             profile.born = orvane::ParseDate(born);
         }
-        if (cycles) {
-            const platform::LocalDay today = platform::Today();
-            profile.on = on.empty() ? orvane::Date{today.year, today.month, today.day}
-                                    : *orvane::ParseDate(on);  // checked above
+        profile.cycles = cycles;
+        if (!on.empty()) {
+            profile.on = orvane::ParseDate(on);  // checked above
         }
+        const platform::LocalDay day = platform::Today();
+        const orvane::Date today{day.year, day.month, day.day};
         if (profileWords.empty()) {
-            return ProfileLines(profile, io);
+            return ProfileLines(profile, today, io);
         }
-        return ProfileOne(JoinWords(profileWords), profile, io);
+        return ProfileOne(JoinWords(profileWords), profile, today, io);
     }
     if (compareCommand->parsed()) {
         ApplyReadingArguments(compareArguments, compare);

@@ -224,11 +224,20 @@ bool AnswerError(OutputBuffer& out, std::ostream& err, bool json, std::string_vi
     return false;
 }
 
-PersonWriter::PersonWriter(const ProfileOptions& options, LatinSpelling spelling, OutputBuffer& out)
+std::optional<Date> YearsAheadDay(const ProfileOptions& options, const Date& today) {
+    if (!options.cycles) {
+        return std::nullopt;
+    }
+    return options.on.value_or(today);
+}
+
+PersonWriter::PersonWriter(const ProfileOptions& options, const std::optional<Date>& on,
+                           LatinSpelling spelling, OutputBuffer& out)
     : options_(options),
       out_(out),
       spelling_(std::move(spelling)),
-      onText_(options.on ? DateText(*options.on) : std::string()) {}
+      on_(on),
+      onText_(on ? DateText(*on) : std::string()) {}
 
 bool PersonWriter::Read(std::string_view name, const std::optional<Date>& born, Reading& reading) {
     const auto latin = spelling_.Of(name);
@@ -238,7 +247,7 @@ bool PersonWriter::Read(std::string_view name, const std::optional<Date>& born, 
     ReadingRequest request{name, *latin, born, options_.rules};
     request.chart = options_.chart;
     request.texts = !options_.json;
-    request.on = options_.on;
+    request.on = on_;
     MakeReading(request, reading);
     return true;
 }

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -192,40 +191,24 @@ TEST(CliProfile, TheDayOfTheYearsAheadIsCheckedAsUsage) {
     }
 }
 
-// Today where the test runs, as the program reads it: the local date.
-std::string LocalToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#if defined(_WIN32)
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
-    char text[11];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-    return text;
-}
-
-TEST(CliProfile, CyclesAreReadForTodayUnlessADayIsGiven) {
+// Which day the command is given on is the in-process tests' (profile_test.cpp); here, what
+// holds on any day: without --on the years ahead are read on one day, a day of the calendar,
+// and --on that day reads the same.
+TEST(CliProfile, CyclesAreReadForOneDayUnlessADayIsGiven) {
     const std::vector<std::string> args = {"profile", "--json",     "--cycles",
                                            "--born",  "1984-12-14", "John Smith"};
-    // Run again when midnight passes between the two runs.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const std::string today = LocalToday();
-        const CliRun byDefault = RunCli(args);
-        std::vector<std::string> onToday = args;
-        onToday.insert(onToday.begin() + 3, {"--on", today});
-        const CliRun given = RunCli(onToday);
-        if (LocalToday() != today) {
-            continue;
-        }
-        EXPECT_EQ(byDefault.status, 0);
-        EXPECT_EQ(byDefault.err, "");
-        EXPECT_EQ(nlohmann::json::parse(byDefault.out)["cycles"]["on"], today);
-        EXPECT_EQ(byDefault.out, given.out);
-        return;
-    }
-    ADD_FAILURE() << "the day changed during both attempts";
+    const CliRun byDefault = RunCli(args);
+    EXPECT_EQ(byDefault.status, 0);
+    EXPECT_EQ(byDefault.err, "");
+    const auto cycles = nlohmann::json::parse(byDefault.out)["cycles"];
+    ASSERT_TRUE(cycles["on"].is_string()) << byDefault.out;
+    const std::string day = cycles["on"];
+    ASSERT_EQ(day.size(), 10u) << day;
+    std::vector<std::string> onThatDay = args;
+    onThatDay.insert(onThatDay.begin() + 3, {"--on", day});
+    const CliRun given = RunCli(onThatDay);
+    EXPECT_EQ(given.status, 0);
+    EXPECT_EQ(byDefault.out, given.out);
 }
 
 TEST(CliCompare, TwoNamesAsArgumentsWithTheirDates) {

@@ -36,6 +36,7 @@
 #include "shared/date_field.h"
 #include "shared/engine_text.h"
 #include "shared/error_report.h"
+#include "shared/focus_in_view.h"
 #include "shared/name_field.h"
 #include "shared/placement.h"
 #include "shared/save_file.h"
@@ -103,6 +104,7 @@ ProfileWindow::ProfileWindow(const Surroundings& surroundings, BookAccess& book,
         sections << FromEngine(section.caption);
     }
     ui->ReadingArea->setAccessibleName(sections.join(QStringLiteral(", ")));
+    KeepFocusInView(*ui->ReadingArea);
     ui->DateEdit->setMinimumWidth(DateFieldWidth(ui->DateEdit));
     ui->ChartCaption->setText(
         FromEngine(ReadingSections[static_cast<std::size_t>(ReadingSection::Chart)].caption));
