@@ -111,17 +111,6 @@ void ReadChart(const ReadingLineField& field, const InclusionChart& chart, Readi
     }
 }
 
-// A chain as orvane-cli writes it: "58 → 13 → 4".
-void AssignChainText(std::string& text, const Chain& chain) {
-    text.clear();
-    for (const std::int64_t n : chain) {
-        if (!text.empty()) {
-            text += " \u2192 ";
-        }
-        text += std::to_string(n);
-    }
-}
-
 // "ages 0–33, 1984–2017"; "ages 52 on, 2036 on" for the last stage.
 void AssignSpanText(std::string& text, const ReadingLine& line) {
     text = "ages " + RangeText(line.fromAge, line.toAge) + ", " +
@@ -145,7 +134,7 @@ void ReadCycle(const ReadingRequest& request, const Reading& reading, const Read
     line.value = line.chain.back();
     line.meaning = field.meaningOf(line.value);
     if (request.texts) {
-        AssignChainText(line.working, line.chain);
+        AppendChainText(line.working, line.chain);  // cleared with the line
         if (field.kind == LineKind::Stage) {
             AssignSpanText(line.span, line);
         }

@@ -296,8 +296,8 @@ TEST(MakeReading, TheDateNumbersSayWhyTheyHaveNoValue) {
         Reading reading;
         MakeReading(request, reading);
         EXPECT_FALSE(reading.on);  // the years ahead need the birth date
-        for (const std::string_view key : {"lifePath", "birthday", "maturity"}) {
-            SCOPED_TRACE(key);
+        for (const LineKey key : {LineKey("lifePath"), LineKey("birthday"), LineKey("maturity")}) {
+            SCOPED_TRACE(ReadingLines[key.index].key);
             EXPECT_FALSE(reading.Line(key).given);
             EXPECT_EQ(reading.Line(key).note, c.note);
         }

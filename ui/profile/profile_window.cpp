@@ -62,8 +62,8 @@ const QStringList& AllMeanings() {
 }
 
 // "Karmic lessons: 2 and 9": one of the lines read from the inclusion chart.
-QString ChartLineText(const Reading& reading, std::string_view key) {
-    return FromEngine(ValuesText(ReadingLines[LineIndex(key)], reading.Line(key)));
+QString ChartLineText(const Reading& reading, LineKey key) {
+    return FromEngine(ValuesText(ReadingLines[key.index], reading.lines[key.index]));
 }
 
 // The birth date that a date field gives a reading: none for an empty field, and why for a text

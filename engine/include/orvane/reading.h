@@ -35,11 +35,11 @@ struct ReadingSectionField {
     std::string_view caption;  // its heading
 };
 
-inline constexpr std::array<ReadingSectionField, 3> ReadingSections{{
+inline constexpr auto ReadingSections = std::to_array<ReadingSectionField>({
     {ReadingSection::Numbers, "", "Core numbers"},
     {ReadingSection::Chart, "chart", "Inclusion chart"},
     {ReadingSection::Cycles, "cycles", "Years ahead"},
-}};
+});
 
 // What a line shows, and so how a front end sets it out.
 enum class LineKind {
@@ -116,7 +116,7 @@ constexpr ReadingLineField StageLine(std::string_view key, std::string_view grou
 }
 }  // namespace detail
 
-inline constexpr std::array<ReadingLineField, 26> ReadingLines{{
+inline constexpr auto ReadingLines = std::to_array<ReadingLineField>({
     {ReadingSection::Numbers, LineKind::CoreNumber, "expression", "Expression",
      CoreNumber::Expression},
     {ReadingSection::Numbers, LineKind::CoreNumber, "soulUrge", "Soul urge", CoreNumber::SoulUrge},
@@ -166,15 +166,15 @@ inline constexpr std::array<ReadingLineField, 26> ReadingLines{{
                       detail::StageOf<&Cycles::periodCycles, 1>),
     detail::StageLine("periodCycles", "Period cycles", "Third period cycle",
                       detail::StageOf<&Cycles::periodCycles, 2>),
-}};
+});
 
 constexpr const ReadingSectionField& SectionOf(const ReadingLineField& line) {
     return ReadingSections[static_cast<std::size_t>(line.section)];
 }
 
-// The position of a line in ReadingLines, by its key; the table has it (checked where it is
-// asked for at compile time).
-constexpr std::size_t LineIndex(std::string_view key) {
+namespace detail {
+// The first row of ReadingLines with `key`; ReadingLines.size() when none has it.
+constexpr std::size_t FindLine(std::string_view key) {
     for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
         if (ReadingLines[i].key == key) {
             return i;
@@ -182,6 +182,28 @@ constexpr std::size_t LineIndex(std::string_view key) {
     }
     return ReadingLines.size();
 }
+// Never defined, and no constant: a LineIndex that reaches it does not compile.
+void NoLineHasThisKey();
+}  // namespace detail
+
+// The position of a line in ReadingLines, by its key, worked out by the compiler: a key that no
+// line has is a build that fails, not a read past the array.
+consteval std::size_t LineIndex(std::string_view key) {
+    const std::size_t i = detail::FindLine(key);
+    if (i == ReadingLines.size()) {
+        detail::NoLineHasThisKey();
+    }
+    return i;
+}
+
+// A line named by its key where the code names one: Reading::Line("karmicLessons").
+struct LineKey {
+    // Implicit, so that the key is written as it reads; consteval, so that it is checked.
+    template <std::size_t Size>
+    consteval LineKey(const char (&key)[Size])  // NOLINT(google-explicit-constructor)
+        : index(LineIndex(std::string_view(key, Size - 1))) {}
+    std::size_t index;
+};
 
 // The lines of each section in ReadingLines, which lists them section by section: the first
 // and one past the last.
@@ -233,7 +255,7 @@ constexpr bool ReadingTablesInOrder() {
         const bool sharesKey = line.kind == LineKind::Stage && i > 0 &&
                                ReadingLines[i - 1].kind == LineKind::Stage &&
                                ReadingLines[i - 1].key == line.key;
-        if (line.key.empty() || line.caption.empty() || (LineIndex(line.key) != i) != sharesKey ||
+        if (line.key.empty() || line.caption.empty() || (FindLine(line.key) != i) != sharesKey ||
             (i > 0 && line.section < ReadingLines[i - 1].section)) {
             return false;
         }
@@ -331,7 +353,7 @@ struct Reading {
     std::optional<YearsInputs> years;
     std::array<ReadingLine, ReadingLines.size()> lines;  // one per ReadingLines row
 
-    const ReadingLine& Line(std::string_view key) const { return lines.at(LineIndex(key)); }
+    const ReadingLine& Line(LineKey key) const { return lines[key.index]; }
 };
 
 // Works the reading out into `reading`, whose memory is used again: many readings one after
