@@ -173,20 +173,15 @@ private:
             PadTo(line, relationColumn);
             const RelationField& relation = RelationFieldOf(pair.relation);
             if (!pair.paired) {
-                line += "no pair. ";
-                line += pair.note;
+                line += NoPairText(pair);
             } else {
                 line += relation.key;
-                if (const std::string roots = RootsText(pair); !roots.empty()) {
-                    line += " (" + roots + ")";
-                }
+                line += InBrackets(RootsText(pair));
             }
             line += '\n';
             if (pair.paired && options_.meanings) {
                 line.append(relationColumn, ' ');
-                line += relation.title;
-                line += ": ";
-                line += relation.text;
+                line += TitledText(relation.title, relation.text);
                 line += '\n';
             }
             out_.Append(line);

@@ -33,9 +33,6 @@ inline constexpr std::size_t WorkingShownLimit = 600;
 // What the window asks for while the name field holds no name.
 inline const QString NoNameText = QStringLiteral("Type a name in the main window's name field.");
 
-// What takes a relation's meaning's place where one of two people lacks a core number.
-inline const QString NoPairText = QStringLiteral("No pair");
-
 // The widest roots a pair can show ("roots 8 and 8"), for the room of the relations' column.
 QString WidestRootsText();
 

@@ -489,11 +489,7 @@ void ProfileWindow::ShowYears() {
     }
     yearsShown_ = reading_.years;
     ui->YearsBody->setVisible(true);
-    const QString on = FromEngine(DateText(*reading_.on));
-    ui->YearsNote->setText(
-        reading_.cycles.age
-            ? QStringLiteral("On %1, at the age of %2.").arg(on).arg(*reading_.cycles.age)
-            : QStringLiteral("On %1, before the birth date.").arg(on));
+    ui->YearsNote->setText(FromEngine(OnSentence(reading_)));
     years_->Show(reading_);
     ui->StagesView->SetBands(StageBandsOf(reading_));
 }

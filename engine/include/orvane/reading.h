@@ -367,12 +367,56 @@ std::string DateText(const Date& date);
 // "2", "2 and 9", "2, 5 and 9"; "none" for no value.
 std::string ValueList(const std::vector<int>& values);
 
+// How a reading is worded, once for every front end (each sets the words out in its own way).
+
+// The lines above the numbers: whose reading, and by which rules.
+enum class Heading : std::size_t { Name, Ignored, Born, Rules };
+
+struct HeadingField {
+    Heading heading;
+    std::string_view caption;
+};
+
+inline constexpr auto ReadingHeadings = std::to_array<HeadingField>({
+    {Heading::Name, "Name"},
+    {Heading::Ignored, "Ignored"},
+    {Heading::Born, "Born"},
+    {Heading::Rules, "Rules"},
+});
+
+constexpr std::string_view HeadingCaption(Heading heading) {
+    return ReadingHeadings[static_cast<std::size_t>(heading)].caption;
+}
+
+// What a heading says of a reading with a name: the name, what of it counts nothing (empty
+// when nothing: a front end leaves the line out), the birth date or "not given", the rules.
+std::string HeadingText(const Reading& reading, Heading heading);
+// "Born: 1984-12-14": a heading with its caption.
+std::string HeadingLine(const Reading& reading, Heading heading);
+
+// "Karmic debt 14: Fourteen on the way...": a title and its text in one line, after others.
+std::string TitledText(std::string_view title, std::string_view text);
+std::string TitledText(const NumberMeaning& meaning);
+// "The achiever. Eight governs...": a meaning set as a paragraph of its own, the title first.
+std::string MeaningParagraph(std::string_view title, std::string_view text);
+std::string MeaningParagraph(const NumberMeaning& meaning);
+// What ends the title of a MeaningParagraph, for a front end that sets the title apart.
+inline constexpr std::string_view ParagraphTitleEnd = ". ";
+
+// The word that says a stage is the one the day falls in.
+inline constexpr std::string_view NowWord = "now";
+// What follows a line's value or span in brackets: its marks (" (karmic debt 14)"), or that its
+// stage is now (" (now)"); empty when neither.
+std::string MarksAfter(const ReadingLine& line);
+// " (roots 8 and 2)": words in brackets after what they qualify; empty for no words.
+std::string InBrackets(std::string_view words);
+
 // "0–33", or "52 on" for a range without an end: the ages or the years of a stage.
 std::string RangeText(int from, const std::optional<int>& to);
-// "Karmic debt 14: Fourteen on the way...": a meaning's title and text in one line.
-std::string TitledText(const NumberMeaning& meaning);
 // "2026-12-17, age 42", or "2026-12-17, before the birth date": the day of the years ahead.
 std::string OnText(const Reading& reading);
+// "Read on 2026-12-17, age 42.": the same as a sentence under the years' heading.
+std::string OnSentence(const Reading& reading);
 // "Karmic lessons: 2, 6 and 9": a Values line as a sentence.
 std::string ValuesText(const ReadingLineField& field, const ReadingLine& line);
 

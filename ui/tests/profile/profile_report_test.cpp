@@ -259,7 +259,7 @@ private slots:
         const PdfPage& page = pages[0];
         const QString text = page.Text();
         for (const char* expected :
-             {"Numerology profile", "JOHN SMITH", "Born 1984-12-14",
+             {"Numerology profile", "JOHN SMITH", "Born: 1984-12-14",
               "Chaldean, Y by its neighbours, master numbers kept, words added whole",
               "The achiever. Eight governs.", "The illuminator (master number).",
               "Karmic debt 14: Fourteen on the way to a five", "Karmic lessons: 2, 6, 8 and 9",
@@ -388,7 +388,7 @@ private slots:
             << NameRules{orvane::Chaldean, YRule::Consonant, true, false}
             << QStringList{"The name has no vowels.", "Karmic lessons: 3, 6, 7, 8 and 9"};
         QTest::newRow("no date") << "JOHN SMITH" << std::optional<Date>() << plain
-                                 << QStringList{"Birth date not given", "Needs the birth date."};
+                                 << QStringList{"Born: not given", "Needs the birth date."};
         QTest::newRow("every option")
             << "MARY JOY YOUNG-SMYTHE" << std::optional(Date{1999, 11, 29}) << everything
             << QStringList{
@@ -459,7 +459,7 @@ private slots:
         const QString text = page.Text();
         for (const char* expected :
              {"Numerology profile", "JOHN SMITH and ANN LEE side by side",
-              "JOHN SMITH — Born 1984-12-14", "ANN LEE — Born 2000-01-01",
+              "JOHN SMITH — Born: 1984-12-14", "ANN LEE — Born: 2000-01-01",
               "Chaldean, Y by its neighbours, master numbers kept, words added whole",
               "In all: Natural 2, neutral 3, challenging 1", "Orvane " ORVANE_VERSION}) {
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
@@ -609,7 +609,7 @@ private slots:
                     return a.box.top() < b.box.top() ||
                            (a.box.top() == b.box.top() && a.box.left() < b.box.left());
                 });
-                QString title = orvane::ui::NoPairText;
+                QString title = QStringLiteral("No pair");
                 QString meaning;
                 if (number.paired) {
                     const orvane::RelationField& relation =

@@ -452,12 +452,10 @@ private slots:
         // They are read on today unless another day is typed.
         QCOMPARE(P<QLineEdit>("OnEdit")->text(), QStringLiteral("2025-01-05"));
         QTest::keyClicks(DateField(), QStringLiteral("1984-12-14"));
-        QCOMPARE(P<QLabel>("YearsNote")->text(),
-                 QStringLiteral("On 2025-01-05, at the age of 40."));
+        QCOMPARE(P<QLabel>("YearsNote")->text(), QStringLiteral("Read on 2025-01-05, age 40."));
         P<QLineEdit>("OnEdit")->setText(QStringLiteral("2026-12-17"));
         QVERIFY(P<QWidget>("YearsBody")->isVisible());
-        QCOMPARE(P<QLabel>("YearsNote")->text(),
-                 QStringLiteral("On 2026-12-17, at the age of 42."));
+        QCOMPARE(P<QLabel>("YearsNote")->text(), QStringLiteral("Read on 2026-12-17, age 42."));
         QStringList periods;
         for (const char* key : {"personalYear", "personalMonth", "personalDay", "universalYear",
                                 "universalMonth", "universalDay"}) {
@@ -501,7 +499,7 @@ private slots:
         // A day before the birth: the numbers stay, no age and no stage is current.
         P<QLineEdit>("OnEdit")->setText(QStringLiteral("1980-01-01"));
         QCOMPARE(P<QLabel>("YearsNote")->text(),
-                 QStringLiteral("On 1980-01-01, before the birth date."));
+                 QStringLiteral("Read on 1980-01-01, before the birth date."));
         for (int row = 0; row < table->rowCount(); ++row) {
             QCOMPARE(table->item(row, 5)->text(), QString());
         }
@@ -1361,7 +1359,7 @@ private slots:
         const QStringList texts = PairColumn("PairMeaning");
         for (qsizetype i = 0; i < relations.size(); ++i) {
             if (relations[i].isEmpty()) {
-                QCOMPARE(titles[i], orvane::ui::NoPairText);
+                QCOMPARE(titles[i], QStringLiteral("No pair"));
                 QCOMPARE(texts[i], notes[i]);
             } else {
                 QCOMPARE(titles[i], meanings[relations[i]].first);
