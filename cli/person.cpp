@@ -235,11 +235,17 @@ bool PersonWriter::Read(std::string_view name, const std::optional<Date>& born, 
     if (!latin) {
         return false;
     }
-    ReadingRequest request{name, *latin, born, options_.rules};
-    request.chart = options_.chart;
-    request.texts = !options_.json;
-    request.on = options_.on;
-    MakeReading(request, reading);
+    MakeReading(
+        {
+            .name = name,
+            .letters = *latin,
+            .born = born,
+            .rules = options_.rules,
+            .chart = options_.chart,
+            .texts = !options_.json,
+            .on = options_.on,
+        },
+        reading);
     return true;
 }
 

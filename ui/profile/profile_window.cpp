@@ -68,12 +68,12 @@ QString ChartLineText(const Reading& reading, LineKey key) {
 
 // The birth date that a date field gives a reading: none for an empty field, and why for a text
 // that is no date.
-void TakeBirthDate(const QLineEdit* field, ReadingRequest& request) {
+void TakeBirthDate(const QLineEdit* field, PersonFields& person) {
     const QString text = field->text().trimmed();
     if (!text.isEmpty()) {
-        request.born = DateIn(field);
-        if (!request.born) {
-            request.bornError = NotADateText(text);
+        person.born = DateIn(field);
+        if (!person.born) {
+            person.bornError = NotADateText(text);
         }
     }
 }
@@ -339,14 +339,14 @@ void ProfileWindow::Update() {
 }
 
 void ProfileWindow::Recalculate() {
-    ReadingRequest request{name_, std::nullopt, Rules(), {}, DateIn(ui->OnEdit)};
-    TakeBirthDate(ui->DateEdit, request);
-    MakeReading(request, reading_);
-    keep_->Show(name_, request.born, request.bornError.isEmpty());
+    PersonFields person{.name = name_, .rules = Rules(), .on = DateIn(ui->OnEdit)};
+    TakeBirthDate(ui->DateEdit, person);
+    ReadPerson(person, reading_);
+    keep_->Show(name_, person.born, person.bornError.isEmpty());
     // The second person's reading hangs on their own fields and the rules alone: a key typed in
     // the first name compares the two again without reading the second name (which may have a
     // million letters) once more.
-    if (secondOutOfDate_ || pair_.people[1].rules != request.rules) {
+    if (secondOutOfDate_ || pair_.people[1].rules != person.rules) {
         ReadSecond();
     } else if (second_) {
         Compare(pair_.people[0], pair_.people[1], pair_.comparison);
@@ -401,9 +401,9 @@ void ProfileWindow::ReadSecond() {
     if (!second_) {
         return;
     }
-    ReadingRequest request{ui->SecondNameEdit->text(), std::nullopt, Rules(), {}, std::nullopt};
-    TakeBirthDate(ui->SecondDateEdit, request);
-    MakeReading(request, pair_.people[1]);
+    PersonFields person{.name = ui->SecondNameEdit->text(), .rules = Rules()};
+    TakeBirthDate(ui->SecondDateEdit, person);
+    ReadPerson(person, pair_.people[1]);
     Compare(pair_.people[0], pair_.people[1], pair_.comparison);
 }
 

@@ -27,7 +27,7 @@ using orvane::Date;
 using orvane::NameRules;
 using orvane::Reading;
 using orvane::YRule;
-using orvane::ui::MakeReading;
+using orvane::ui::ReadPerson;
 
 constexpr qreal MarginPoints = 15 / 25.4 * 72;
 
@@ -37,7 +37,7 @@ const Date December14{1984, 12, 14};
 const Date ReadOn{2026, 12, 17};
 
 Reading JohnSmith() {
-    return MakeReading({QStringLiteral("JOHN SMITH"), December14, NameRules{}, {}, ReadOn});
+    return ReadPerson({.name = QStringLiteral("JOHN SMITH"), .born = December14, .on = ReadOn});
 }
 
 const Date AnnBorn{2000, 1, 1};
@@ -45,8 +45,8 @@ const Date AnnBorn{2000, 1, 1};
 // Two people read by the usual rules, the first on ReadOn, and compared.
 orvane::PairReading Pair(const QString& first, const std::optional<Date>& firstBorn,
                          const QString& second, const std::optional<Date>& secondBorn) {
-    orvane::PairReading pair{{MakeReading({first, firstBorn, NameRules{}, {}, ReadOn}),
-                              MakeReading({second, secondBorn, NameRules{}, {}})},
+    orvane::PairReading pair{{ReadPerson({.name = first, .born = firstBorn, .on = ReadOn}),
+                              ReadPerson({.name = second, .born = secondBorn})},
                              {}};
     orvane::Compare(pair.people[0], pair.people[1], pair.comparison);
     return pair;
@@ -414,7 +414,8 @@ private slots:
         QFETCH(std::optional<Date>, born);
         QFETCH(NameRules, rules);
         QFETCH(QStringList, shown);
-        const Reading reading = MakeReading({name, born, rules, {}, ReadOn});
+        const Reading reading =
+            ReadPerson({.name = name, .born = born, .rules = rules, .on = ReadOn});
         for (const int paper : {QPageSize::Letter, QPageSize::A4}) {
             const QList<PdfPage> pages = Report(reading, QPageSize(QPageSize::PageSizeId(paper)));
             QCOMPARE(pages.size(), 1);
