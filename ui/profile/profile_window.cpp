@@ -24,6 +24,7 @@
 
 #include "orvane/letter_systems.h"
 #include "orvane/meanings.h"
+#include "profile/chart_rows.h"
 #include "profile/elided_label.h"
 #include "profile/keep_control.h"
 #include "profile/pair_rows.h"
@@ -59,11 +60,6 @@ const QStringList& AllMeanings() {
         return texts;
     }();
     return meanings;
-}
-
-// "Karmic lessons: 2 and 9": one of the lines read from the inclusion chart.
-QString ChartLineText(const Reading& reading, LineKey key) {
-    return FromEngine(ValuesText(ReadingLines[key.index], reading.lines[key.index]));
 }
 
 // The birth date that a date field gives a reading: none for an empty field, and why for a text
@@ -106,22 +102,12 @@ ProfileWindow::ProfileWindow(const Surroundings& surroundings, BookAccess& book,
     ui->DateEdit->setMinimumWidth(DateFieldWidth(ui->DateEdit));
     ui->ChartCaption->setText(
         FromEngine(ReadingSections[static_cast<std::size_t>(ReadingSection::Chart)].caption));
-    ui->LessonsLabel->setAccessibleName(
-        FromEngine(ReadingLines[LineIndex("karmicLessons")].caption));
-    ui->PassionLabel->setAccessibleName(
-        FromEngine(ReadingLines[LineIndex("hiddenPassion")].caption));
     QFont bold = ui->ChartCaption->font();
     bold.setBold(true);
     ui->ChartCaption->setFont(bold);
     MakeNumberRows();
-    // The chart's column keeps one width, whatever its lines say: a column that widened with
-    // "Karmic lessons: 2, 3, 4, 6, 8 and 9" would narrow the numbers' texts and move every row.
-    const int chartSide = ui->ChartView->sizeHint().width();
-    for (QWidget* widget :
-         {static_cast<QWidget*>(ui->ChartCaption), static_cast<QWidget*>(ui->ChartView),
-          static_cast<QWidget*>(ui->LessonsLabel), static_cast<QWidget*>(ui->PassionLabel)}) {
-        widget->setFixedWidth(chartSide);
-    }
+    chart_ = std::make_unique<ChartRows>(ui->ReadingContents, ui->ChartColumn);
+    ui->ChartCaption->setFixedWidth(chart_->Width());
 
     calendarPopup_ = DateCalendar(this, ui->DateEdit, QStringLiteral("Birth date calendar"),
                                   QStringLiteral("DateCalendar"));
@@ -465,9 +451,7 @@ void ProfileWindow::ShowReading() {
     }
     debtsCaption_->setVisible(!debts.isEmpty());
     ShowText(debts_, debts.join(QStringLiteral("\n")));
-    ui->ChartView->SetChart(reading_.chart);
-    ui->LessonsLabel->setText(ChartLineText(reading_, "karmicLessons"));
-    ui->PassionLabel->setText(ChartLineText(reading_, "hiddenPassion"));
+    chart_->Show(reading_);
     ShowYears();
 }
 

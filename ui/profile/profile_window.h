@@ -29,6 +29,7 @@ namespace orvane::ui {
 
 class BookAccess;
 class CalendarPopup;
+class ChartRows;
 class KeepControl;
 class PairRows;
 class WrappedLabel;
@@ -131,6 +132,7 @@ private:
     CalendarPopup* calendarPopup_ = nullptr;
     CalendarPopup* onCalendarPopup_ = nullptr;
     CalendarPopup* secondCalendarPopup_ = nullptr;
+    std::unique_ptr<ChartRows> chart_;
     std::unique_ptr<PairRows> pairRows_;
     std::unique_ptr<YearsRows> years_;
     KeepControl* keep_ = nullptr;

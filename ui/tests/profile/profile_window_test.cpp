@@ -1116,7 +1116,7 @@ private slots:
         }
         QCOMPARE(QApplication::focusWidget(), DateField());
         for (const char* name :
-             {"DateCalendar", "ChartView", "OnCalendar", "StagesView", "SecondDateCalendar"}) {
+             {"DateCalendar", "countsChart", "OnCalendar", "StagesView", "SecondDateCalendar"}) {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(P<QWidget>(name));
             QVERIFY2(face != nullptr && !face->text(QAccessible::Name).isEmpty(), name);
         }
