@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,18 +17,15 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <algorithm>
-#include <array>
 
 #include "orvane/letter_systems.h"
-#include "orvane/meanings.h"
 #include "profile/chart_rows.h"
 #include "profile/elided_label.h"
 #include "profile/keep_control.h"
+#include "profile/number_rows.h"
 #include "profile/pair_rows.h"
 #include "profile/profile_report.h"
-#include "profile/row_label.h"
 #include "profile/stage_chart.h"
 #include "profile/wrapped_label.h"
 #include "profile/years_rows.h"
@@ -45,22 +41,6 @@
 namespace orvane::ui {
 
 namespace {
-
-// The widest marks a number can have: a karmic debt leads to 4, 5, 7 or 1, never to a master
-// number, so no number has both marks.
-const QString WidestMarks = QStringLiteral("karmic debt 19");
-
-// Every meaning a number's value can have.
-const QStringList& AllMeanings() {
-    static const QStringList meanings = [] {
-        QStringList texts;
-        for (const NumberMeaning& meaning : ValueMeanings) {
-            texts << FromEngine(meaning.text);
-        }
-        return texts;
-    }();
-    return meanings;
-}
 
 // The birth date that a date field gives a reading: none for an empty field, and why for a text
 // that is no date.
@@ -105,7 +85,7 @@ ProfileWindow::ProfileWindow(const Surroundings& surroundings, BookAccess& book,
     QFont bold = ui->ChartCaption->font();
     bold.setBold(true);
     ui->ChartCaption->setFont(bold);
-    MakeNumberRows();
+    numbers_ = std::make_unique<NumberRows>(ui->ReadingContents, ui->NumbersGrid);
     chart_ = std::make_unique<ChartRows>(ui->ReadingContents, ui->ChartColumn);
     ui->ChartCaption->setFixedWidth(chart_->Width());
 
@@ -143,77 +123,6 @@ ProfileWindow::ProfileWindow(const Surroundings& surroundings, BookAccess& book,
 }
 
 ProfileWindow::~ProfileWindow() = default;
-
-void ProfileWindow::MakeNumberRows() {
-    QWidget* contents = ui->ReadingContents;
-    QGridLayout* grid = ui->NumbersGrid;
-    const QFont valueFont = ValueFont(font());
-    int gridRow = 0;
-    int captionWidth = 0;
-    for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
-        const ReadingLineField& field = ReadingLines[i];
-        if (field.kind != LineKind::CoreNumber) {
-            continue;
-        }
-        const QString key = FromEngine(field.key);
-        if (gridRow > 0) {
-            grid->addWidget(RowRule(contents, key + QStringLiteral("Rule")), gridRow++, 0, 1, 3);
-        }
-        // The caption with the marks under it, in bold: a master number or a karmic debt is
-        // seen at once. The first two columns are as wide as their widest possible text, so
-        // that nothing moves sideways as the numbers change.
-        QVBoxLayout* headingLines = RowCell(contents, key + QStringLiteral("Heading"));
-        QWidget* heading = headingLines->parentWidget();
-        QLabel* caption = RowLabel<QLabel>(heading, key + QStringLiteral("Caption"), true);
-        caption->setText(FromEngine(field.caption));
-        NumberRow row{};
-        row.line = i;
-        row.marks = RowLabel<QLabel>(heading, key + QStringLiteral("Marks"), true);
-        headingLines->addWidget(caption);
-        headingLines->addWidget(row.marks);
-        headingLines->addStretch();
-        captionWidth = std::max({captionWidth, caption->sizeHint().width(),
-                                 row.marks->fontMetrics().horizontalAdvance(WidestMarks)});
-        row.value = RowLabel<QLabel>(contents, key + QStringLiteral("Value"), true);
-        row.value->setFont(valueFont);
-        row.value->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        row.value->setFixedWidth(QFontMetrics(valueFont).horizontalAdvance(QStringLiteral("88")));
-
-        QVBoxLayout* lines = RowCell(contents, key + QStringLiteral("Details"));
-        QWidget* details = lines->parentWidget();
-        row.working = RowLabel<WrappedLabel>(details, key + QStringLiteral("Working"), false);
-        // The arrows of a working may come from a fallback face with taller lines than the
-        // window's (Wine's Tahoma has no arrow): a line with one keeps its room throughout.
-        row.working->KeepRoomFor({QStringLiteral("0 \u2192 0")});
-        row.meaningTitle = RowLabel<QLabel>(details, key + QStringLiteral("MeaningTitle"), true);
-        // The meaning, or the note that says why there is none. Whichever meaning it shows, it
-        // keeps the room of the longest, so that the rows below stay put while the user types.
-        row.meaning = RowLabel<WrappedLabel>(details, key + QStringLiteral("Meaning"), false);
-        for (QLabel* label : {static_cast<QLabel*>(row.working), row.meaningTitle,
-                              static_cast<QLabel*>(row.meaning)}) {
-            lines->addWidget(label);
-        }
-        lines->addStretch();
-
-        grid->addWidget(heading, gridRow, 0);
-        grid->addWidget(row.value, gridRow, 1, Qt::AlignTop);
-        grid->addWidget(details, gridRow, 2);
-        ++gridRow;
-        rows_.push_back(row);
-    }
-    // The karmic debts the numbers carry, under them all: they come and go as the user types,
-    // and move nothing above them. (The reading's vertical scroll bar always shows, as the form
-    // says: one that came and went with them would narrow the texts and move every row.)
-    debtsCaption_ = RowLabel<QLabel>(contents, QStringLiteral("DebtsCaption"), true);
-    debtsCaption_->setText(QStringLiteral("Karmic debts"));
-    debts_ = RowLabel<WrappedLabel>(contents, QStringLiteral("DebtsLabel"), false);
-    grid->addWidget(debtsCaption_, gridRow++, 0, 1, 3);
-    grid->addWidget(debts_, gridRow++, 0, 1, 3);
-
-    grid->setColumnMinimumWidth(0, captionWidth);
-    grid->setColumnStretch(2, 1);
-    grid->setRowStretch(gridRow, 1);  // the rows keep together at the top
-}
 
 void ProfileWindow::MakeYearsSection() {
     QFont bold = font();
@@ -431,26 +340,7 @@ void ProfileWindow::ShowReading() {
     }
     ui->NameLabel->SetText(FromEngine(reading_.name));
     ui->IgnoredLabel->SetText(FromEngine(reading_.ignored));
-    QStringList debts;
-    for (const NumberRow& row : rows_) {
-        const ReadingLine& number = reading_.lines[row.line];
-        ShowValue(row.value, FromEngine(ReadingLines[row.line].caption),
-                  number.given ? QString::number(number.value) : NoValue);
-        ShowText(row.marks, FromEngine(number.marks));
-        ShowText(row.working, FromEngine(number.working));
-        const NumberMeaning* meaning = number.meaning;
-        ShowText(row.meaningTitle, meaning ? FromEngine(meaning->title) : QString());
-        row.meaning->KeepRoomFor(meaning ? AllMeanings() : QStringList());
-        ShowText(row.meaning, FromEngine(meaning ? meaning->text : number.note));
-        if (number.debt != nullptr) {
-            const QString debt = FromEngine(TitledText(*number.debt));
-            if (!debts.contains(debt)) {
-                debts << debt;
-            }
-        }
-    }
-    debtsCaption_->setVisible(!debts.isEmpty());
-    ShowText(debts_, debts.join(QStringLiteral("\n")));
+    numbers_->Show(reading_);
     chart_->Show(reading_);
     ShowYears();
 }

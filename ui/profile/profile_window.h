@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "orvane/compatibility.h"
 #include "orvane/date.h"
@@ -18,7 +17,6 @@
 #include "shared/surroundings.h"
 
 class QDate;
-class QLabel;
 class QLineEdit;
 
 namespace Ui {
@@ -31,8 +29,8 @@ class BookAccess;
 class CalendarPopup;
 class ChartRows;
 class KeepControl;
+class NumberRows;
 class PairRows;
-class WrappedLabel;
 class YearsRows;
 
 // A window of its own that belongs to `owner` (the window manager keeps it with the owner), and
@@ -66,16 +64,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The labels of one core number, in the rows of NumbersGrid.
-    struct NumberRow {
-        std::size_t line;  // in ReadingLines
-        QLabel* value;
-        QLabel* marks;
-        WrappedLabel* working;
-        QLabel* meaningTitle;
-        WrappedLabel* meaning;  // or the note that says why there is none
-    };
-    void MakeNumberRows();
     void MakeYearsSection();
     void MakeSecondPerson();
 
@@ -125,13 +113,11 @@ private:
     // The second person's fields changed while the window was hidden: read them again.
     bool secondOutOfDate_ = false;
     bool outOfDate_ = true;
-    bool placed_ = false;          // the first showing puts the window over its owner
-    std::vector<NumberRow> rows_;  // one per core number of ReadingLines
-    QLabel* debtsCaption_ = nullptr;
-    WrappedLabel* debts_ = nullptr;  // the meanings of the karmic debts that the numbers carry
+    bool placed_ = false;  // the first showing puts the window over its owner
     CalendarPopup* calendarPopup_ = nullptr;
     CalendarPopup* onCalendarPopup_ = nullptr;
     CalendarPopup* secondCalendarPopup_ = nullptr;
+    std::unique_ptr<NumberRows> numbers_;
     std::unique_ptr<ChartRows> chart_;
     std::unique_ptr<PairRows> pairRows_;
     std::unique_ptr<YearsRows> years_;
