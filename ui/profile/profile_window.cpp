@@ -89,26 +89,28 @@ ProfileWindow::ProfileWindow(const Surroundings& surroundings, BookAccess& book,
     chart_ = std::make_unique<ChartRows>(ui->ReadingContents, ui->ChartColumn);
     ui->ChartCaption->setFixedWidth(chart_->Width());
 
-    calendarPopup_ = DateCalendar(this, ui->DateEdit, QStringLiteral("Birth date calendar"),
-                                  QStringLiteral("DateCalendar"));
-    connect(ui->DateCalendarButton, &QToolButton::clicked, this,
-            [this] { OpenCalendar(calendarPopup_, ui->DateEdit); });
+    const QDate today = surroundings_.today.date;
+    BindDateField(this,
+                  {.field = ui->DateEdit,
+                   .calendarButton = ui->DateCalendarButton,
+                   .resetButton = ui->DateClearButton,
+                   .calendarName = QStringLiteral("Birth date calendar"),
+                   .calendarObject = QStringLiteral("DateCalendar")},
+                  today);
 
     MakeYearsSection();
-    onCalendarPopup_ = DateCalendar(this, ui->OnEdit, QStringLiteral("Calendar of the day read on"),
-                                    QStringLiteral("OnCalendar"));
-    ui->OnEdit->setText(ToDateText(surroundings_.today.date));
-    connect(ui->OnCalendarButton, &QToolButton::clicked, this,
-            [this] { OpenCalendar(onCalendarPopup_, ui->OnEdit); });
-    connect(ui->OnTodayButton, &QToolButton::clicked, this, [this] {
-        ui->OnEdit->setText(ToDateText(surroundings_.today.date));
-        ui->OnEdit->setFocus(Qt::OtherFocusReason);
-    });
+    // The years are read on today until another day is typed, and Today brings it back.
+    const QString todayText = ToDateText(today);
+    BindDateField(this,
+                  {.field = ui->OnEdit,
+                   .calendarButton = ui->OnCalendarButton,
+                   .resetButton = ui->OnTodayButton,
+                   .resetText = todayText,
+                   .calendarName = QStringLiteral("Calendar of the day read on"),
+                   .calendarObject = QStringLiteral("OnCalendar")},
+                  today);
+    ui->OnEdit->setText(todayText);
     connect(ui->OnEdit, &QLineEdit::textChanged, this, &ProfileWindow::Update);
-    connect(ui->DateClearButton, &QToolButton::clicked, this, [this] {
-        ui->DateEdit->clear();
-        ui->DateEdit->setFocus(Qt::OtherFocusReason);
-    });
     connect(ui->DateEdit, &QLineEdit::textChanged, this, &ProfileWindow::Update);
     connect(ui->YRuleBox, &QComboBox::currentIndexChanged, this, &ProfileWindow::Update);
     connect(ui->KeepMastersBox, &QCheckBox::toggled, this, &ProfileWindow::Update);
@@ -141,15 +143,13 @@ void ProfileWindow::MakeYearsSection() {
 void ProfileWindow::MakeSecondPerson() {
     UseNameFieldRules(ui->SecondNameEdit);
     ui->SecondDateEdit->setMinimumWidth(DateFieldWidth(ui->SecondDateEdit));
-    secondCalendarPopup_ = DateCalendar(this, ui->SecondDateEdit,
-                                        QStringLiteral("Second person's birth date calendar"),
-                                        QStringLiteral("SecondDateCalendar"));
-    connect(ui->SecondDateCalendarButton, &QToolButton::clicked, this,
-            [this] { OpenCalendar(secondCalendarPopup_, ui->SecondDateEdit); });
-    connect(ui->SecondDateClearButton, &QToolButton::clicked, this, [this] {
-        ui->SecondDateEdit->clear();
-        ui->SecondDateEdit->setFocus(Qt::OtherFocusReason);
-    });
+    BindDateField(this,
+                  {.field = ui->SecondDateEdit,
+                   .calendarButton = ui->SecondDateCalendarButton,
+                   .resetButton = ui->SecondDateClearButton,
+                   .calendarName = QStringLiteral("Second person's birth date calendar"),
+                   .calendarObject = QStringLiteral("SecondDateCalendar")},
+                  surroundings_.today.date);
     connect(ui->SecondNameEdit, &QLineEdit::textChanged, this, &ProfileWindow::UpdateSecond);
     connect(ui->SecondDateEdit, &QLineEdit::textChanged, this, &ProfileWindow::UpdateSecond);
     connect(ui->AddSecondButton, &QPushButton::clicked, this, &ProfileWindow::AddSecond);
@@ -241,9 +241,9 @@ void ProfileWindow::Recalculate() {
     // The second person's reading hangs on their own fields and the rules alone: a key typed in
     // the first name compares the two again without reading the second name (which may have a
     // million letters) once more.
-    if (secondOutOfDate_ || pair_.people[1].rules != person.rules) {
+    if (second_ == Second::OutOfDate || (HasSecond() && pair_.people[1].rules != person.rules)) {
         ReadSecond();
-    } else if (second_) {
+    } else if (HasSecond()) {
         Compare(pair_.people[0], pair_.people[1], pair_.comparison);
     }
     outOfDate_ = false;
@@ -251,7 +251,7 @@ void ProfileWindow::Recalculate() {
 }
 
 void ProfileWindow::AddSecond() {
-    second_ = true;
+    second_ = Second::OutOfDate;
     ShowSecondFields();
     ui->SecondNameEdit->setFocus(Qt::OtherFocusReason);
     UpdateSecond();
@@ -260,7 +260,7 @@ void ProfileWindow::AddSecond() {
 }
 
 void ProfileWindow::RemoveSecond() {
-    second_ = false;
+    second_ = Second::None;
     {
         const QSignalBlocker nameBlocker(ui->SecondNameEdit);
         const QSignalBlocker dateBlocker(ui->SecondDateEdit);
@@ -275,9 +275,9 @@ void ProfileWindow::RemoveSecond() {
 }
 
 void ProfileWindow::ShowSecondFields() {
-    ui->SubjectForm->setRowVisible(ui->AddSecondButton, !second_);
+    ui->SubjectForm->setRowVisible(ui->AddSecondButton, !HasSecond());
     for (QWidget* caption : {ui->SecondNameCaption, ui->SecondDateCaption}) {
-        ui->SubjectForm->setRowVisible(caption, second_);
+        ui->SubjectForm->setRowVisible(caption, HasSecond());
     }
 }
 
@@ -286,16 +286,18 @@ void ProfileWindow::UpdateSecond() {
         ReadSecond();
         ShowPair();
     } else {
-        secondOutOfDate_ = true;
+        if (HasSecond()) {
+            second_ = Second::OutOfDate;
+        }
         outOfDate_ = true;
     }
 }
 
 void ProfileWindow::ReadSecond() {
-    secondOutOfDate_ = false;
-    if (!second_) {
+    if (!HasSecond()) {
         return;
     }
+    second_ = Second::Read;
     PersonFields person{.name = ui->SecondNameEdit->text(), .rules = Rules()};
     TakeBirthDate(ui->SecondDateEdit, person);
     ReadPerson(person, pair_.people[1]);
@@ -303,16 +305,16 @@ void ProfileWindow::ReadSecond() {
 }
 
 bool ProfileWindow::Compared() const {
-    return second_ && pair_.people[0].hasName && pair_.people[1].hasName;
+    return HasSecond() && pair_.people[0].hasName && pair_.people[1].hasName;
 }
 
 void ProfileWindow::ShowPair() {
     const Reading& second = pair_.people[1];
-    const bool named = second_ && second.hasName;
+    const bool named = HasSecond() && second.hasName;
     ui->SubjectForm->setRowVisible(ui->SecondIgnoredLabel, named && !second.ignored.empty());
     ui->SecondIgnoredLabel->SetText(FromEngine(second.ignored));
-    ui->PairSection->setVisible(second_);
-    ui->PairNote->setVisible(second_ && !named);
+    ui->PairSection->setVisible(HasSecond());
+    ui->PairNote->setVisible(HasSecond() && !named);
     for (QWidget* shown :
          {static_cast<QWidget*>(ui->PairCaption), static_cast<QWidget*>(ui->PairBody),
           static_cast<QWidget*>(ui->OwnCaption)}) {
@@ -366,11 +368,6 @@ void ProfileWindow::ShowYears() {
     ui->YearsNote->setText(FromEngine(OnSentence(reading_)));
     years_->Show(reading_);
     ui->StagesView->SetBands(StageBandsOf(reading_));
-}
-
-void ProfileWindow::OpenCalendar(CalendarPopup* popup, QLineEdit* field) {
-    const std::optional<Date> date = DateIn(field);
-    popup->Open(field, date ? ToQDate(*date) : surroundings_.today.date);
 }
 
 QPageSize ProfileWindow::Paper() const {

@@ -16,9 +16,6 @@
 #include "profile/profile_reading.h"
 #include "shared/surroundings.h"
 
-class QDate;
-class QLineEdit;
-
 namespace Ui {
 class ProfileWindow;
 }
@@ -26,7 +23,6 @@ class ProfileWindow;
 namespace orvane::ui {
 
 class BookAccess;
-class CalendarPopup;
 class ChartRows;
 class KeepControl;
 class NumberRows;
@@ -93,8 +89,6 @@ private:
     void ShowPair();
     // Whether the window sets two people side by side: a second person added, and both named.
     bool Compared() const;
-    // Opens a date field's calendar on the field's date, or on today when it holds none.
-    void OpenCalendar(CalendarPopup* popup, QLineEdit* field);
 
     // The paper the report is laid out for.
     QPageSize Paper() const;
@@ -109,14 +103,14 @@ private:
     // The two people and their comparison; the second is nobody until one is added.
     PairReading pair_;
     Reading& reading_ = pair_.people[0];  // the main window's person
-    bool second_ = false;                 // a second person added
-    // The second person's fields changed while the window was hidden: read them again.
-    bool secondOutOfDate_ = false;
+    // The second person: none; added, and read as the fields say; or added, and to be read
+    // again (just added, or the fields changed while the window was hidden). Add makes it
+    // OutOfDate, reading it Read, Remove None; a field changed while hidden OutOfDate again.
+    enum class Second { None, Read, OutOfDate };
+    Second second_ = Second::None;
+    bool HasSecond() const { return second_ != Second::None; }
     bool outOfDate_ = true;
     bool placed_ = false;  // the first showing puts the window over its owner
-    CalendarPopup* calendarPopup_ = nullptr;
-    CalendarPopup* onCalendarPopup_ = nullptr;
-    CalendarPopup* secondCalendarPopup_ = nullptr;
     std::unique_ptr<NumberRows> numbers_;
     std::unique_ptr<ChartRows> chart_;
     std::unique_ptr<PairRows> pairRows_;
