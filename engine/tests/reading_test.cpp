@@ -373,5 +373,28 @@ TEST(ReadingLines, EachLineHasWhatItsKindReads) {
     }
 }
 
+// Copy shows every heading and every line of the table, by its caption; a Counts line by its
+// picture, three rows of three under the section's heading. A row added to a table that Copy
+// forgot fails here.
+TEST(ReadingText, ShowsEveryHeadingAndEveryLine) {
+    ReadingRequest request = JohnSmithRequest();
+    request.name = request.letters = "John Smith 7";  // the 7 counts nothing: it is ignored
+    Reading reading;
+    MakeReading(request, reading);
+    const std::string text = ReadingText(reading);
+    for (const HeadingField& heading : ReadingHeadings) {
+        SCOPED_TRACE(heading.caption);
+        EXPECT_NE(text.find(std::string(heading.caption) + ": "), std::string::npos);
+    }
+    for (const ReadingLineField& field : ReadingLines) {
+        SCOPED_TRACE(field.caption);
+        const std::string shown = field.kind == LineKind::Counts
+                                      ? std::string(SectionOf(field).caption) + ":\n  1: "
+                                      : "\n" + std::string(field.caption) + ": ";
+        EXPECT_NE(text.find(shown), std::string::npos);
+    }
+    EXPECT_NE(text.find("\nIgnored: 7\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace orvane

@@ -310,6 +310,27 @@ private slots:
         QCOMPARE(LayoutFault(page), QString());
     }
 
+    // The report shows every line of the table: by its caption; a Counts line by what its
+    // picture shows, in words beside it; a stage by its kind, a band of the stages drawn. A row
+    // added to the table that the report forgot fails here.
+    void pdfShowsEveryLine() {
+        if (!HavePoppler()) {
+            QSKIP("no pdftotext here");
+        }
+        const QList<PdfPage> pages = Report(JohnSmith(), QPageSize(QPageSize::A4));
+        QCOMPARE(pages.size(), 1);
+        const QString text = pages[0].Text();
+        for (const orvane::ReadingLineField& field : orvane::ReadingLines) {
+            QString shown = QString::fromUtf8(field.caption);
+            if (field.kind == orvane::LineKind::Counts) {
+                shown = QString::fromUtf8(field.about).section(u' ', 0, 5);
+            } else if (field.kind == orvane::LineKind::Stage) {
+                shown = QString::fromUtf8(field.group);
+            }
+            QVERIFY2(text.contains(shown), qPrintable(shown));
+        }
+    }
+
     void pdfIsOnePageOfThePaperAsked_data() {
         QTest::addColumn<int>("paper");
         QTest::addColumn<QSizeF>("points");

@@ -872,6 +872,49 @@ private slots:
         }
     }
 
+    // Every line of the reading shows in the window, by its caption: a label that reads it or
+    // starts with it, a row of the stages' table, or a picture that a screen reader names by
+    // it. A line added to the table that the window forgot fails here.
+    void everyLineShows() {
+        ProfileWindow* profile = ChooseProfile();
+        QVERIFY(QTest::qWaitForWindowExposed(profile));
+        QTest::keyClicks(DateField(), QStringLiteral("1984-12-14"));
+        QVERIFY(P<QWidget>("YearsBody")->isVisible());
+        const auto shows = [&](const QString& caption) {
+            for (QWidget* widget : profile->findChildren<QWidget*>()) {
+                if (!widget->isVisibleTo(profile)) {
+                    continue;
+                }
+                if (widget->accessibleName() == caption) {
+                    return true;
+                }
+                if (const auto* label = qobject_cast<QLabel*>(widget);
+                    label != nullptr &&
+                    (label->text() == caption ||
+                     label->text().startsWith(caption + QStringLiteral(": ")))) {
+                    return true;
+                }
+                if (const auto* table = qobject_cast<QTableWidget*>(widget)) {
+                    for (int row = 0; row < table->rowCount(); ++row) {
+                        if (table->item(row, 0) != nullptr &&
+                            table->item(row, 0)->text() == caption) {
+                            return true;
+                        }
+                    }
+                }
+            }
+            return false;
+        };
+        for (const orvane::ReadingLineField& field : orvane::ReadingLines) {
+            const QString caption = QString::fromUtf8(field.caption);
+            QVERIFY2(shows(caption), qPrintable(caption));
+        }
+        // The lines read from the chart say their values.
+        QCOMPARE(P<QLabel>("karmicLessonsLabel")->text(),
+                 QStringLiteral("Karmic lessons: 2, 6, 8 and 9"));
+        QCOMPARE(P<QLabel>("hiddenPassionLabel")->text(), QStringLiteral("Hidden passion: 5"));
+    }
+
     void copy() {
         ChooseProfile();
         QTest::keyClicks(DateField(), QStringLiteral("1984-12-14"));
