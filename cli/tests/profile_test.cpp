@@ -353,6 +353,31 @@ TEST(Profile, CyclesAreReadOnTheDayGivenOrTheCommandsDay) {
     }
 }
 
+// Both forms show every line of the table with the chart and the years ahead: the human form
+// each by its caption at the start of a line, the JSON each by its key. A row added to the
+// table that either form forgot fails here.
+TEST(Profile, BothFormsShowEveryLine) {
+    const auto options = [](bool json) {
+        ProfileOptions withAll = JohnSmithCycles(json);
+        withAll.chart = true;
+        return withAll;
+    };
+    std::string human = "\n";
+    human += RunProfile("John Smith\n", options(false)).out;
+    const std::string json = RunProfile("John Smith\n", options(true)).out;
+    for (const ReadingLineField& field : ReadingLines) {
+        SCOPED_TRACE(field.caption);
+        std::string caption = "\n";
+        caption += field.caption;
+        caption += ' ';
+        std::string key = "\"";
+        key += field.key;
+        key += "\":";
+        EXPECT_NE(human.find(caption), std::string::npos);
+        EXPECT_NE(json.find(key), std::string::npos);
+    }
+}
+
 TEST(Profile, CyclesJsonFollowsEverythingElse) {
     const CommandRun run = RunProfile("John Smith\n", JohnSmithCycles(true));
     EXPECT_EQ(run.status, ExitOk);
