@@ -168,8 +168,11 @@ std::string ReadingText(const Reading& reading) {
                     for (std::size_t column = 0; column < 3; ++column) {
                         const std::size_t value = row * 3 + column + 1;
                         const std::string count = std::to_string(line.values.at(value - 1));
-                        text += " " + std::to_string(value) + ": " +
-                                std::string(count.size() < 3 ? 3 - count.size() : 0, ' ') + count;
+                        text += ' ';
+                        text += std::to_string(value);
+                        text += ": ";
+                        text.append(count.size() < 3 ? 3 - count.size() : 0, ' ');
+                        text += count;
                     }
                     text += "\n";
                 }
@@ -184,7 +187,8 @@ std::string ReadingText(const Reading& reading) {
                     text += ", " + line.span + MarksAfter(line);
                 }
                 if (line.chain.size() > 1) {
-                    text += " " + InBrackets(line.working);
+                    text += ' ';
+                    text += InBrackets(line.working);
                 }
                 text += "\n";
                 if (line.meaning != nullptr) {

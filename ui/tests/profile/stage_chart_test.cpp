@@ -89,9 +89,8 @@ private slots:
         QFETCH(Date, on);
         QFETCH(double, widthShare);
         QFETCH(bool, lineGivesWay);
-        orvane::ui::ReadingRequest request{QStringLiteral("JOHN SMITH"), born, {}, {}};
-        request.on = on;
-        const StageBands bands = orvane::ui::StageBandsOf(orvane::ui::MakeReading(request));
+        const StageBands bands = orvane::ui::StageBandsOf(
+            orvane::ui::ReadPerson({.name = QStringLiteral("JOHN SMITH"), .born = born, .on = on}));
         QVERIFY(bands.age.has_value());
         StageChartView view;
         view.setFont(font);
