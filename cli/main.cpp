@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar.h"
 #include "command_runs.h"
 #include "commands.h"
 #include "compare.h"
@@ -61,6 +62,15 @@ CLI::Validator DateValidator() {
             return orvane::ParseDate(text) ? std::string() : orvane::DateErrorMessage(text);
         },
         "YYYY-MM-DD");
+}
+
+// A month option: YYYY-MM, a month of the calendar, or bad usage.
+CLI::Validator MonthValidator() {
+    return CLI::Validator(
+        [](const std::string& text) {
+            return orvane::ParseMonth(text) ? std::string() : orvane::MonthErrorMessage(text);
+        },
+        "YYYY-MM");
 }
 
 // What the options of every command that reads people are given as, before they become the
@@ -377,6 +387,42 @@ int RunCompare(CompareCommand& c, orvane::cli::Streams io) {
     return CompareOne(c.people[0], c.people[1], c.options, io);
 }
 
+// The calendar command and what its options are parsed into.
+struct CalendarCommand {
+    CLI::App* command = nullptr;
+    std::string born, month;
+    bool json = false;
+};
+
+void AddCalendarCommand(CLI::App& app, CalendarCommand& c) {
+    c.command = app.add_subcommand(
+        "calendar",
+        "A month of personal days: the month's weeks from Monday, each day as its number, a "
+        "middle dot and its personal day (17\u00b72), then the personal year and month. A "
+        "personal day is the personal month plus the day's number, reduced to one digit, 11, "
+        "22 and 33 too.");
+    c.command->add_option("--born", c.born, "The birth date, YYYY-MM-DD")
+        ->check(DateValidator())
+        ->required();
+    c.command->add_option("--month", c.month, "The month, YYYY-MM (default: this month)")
+        ->check(MonthValidator());
+    c.command->add_flag("--json", c.json,
+                        "One JSON object: born, month, personalYear, personalMonth and days, "
+                        "each day with its date, personalDay and universalDay");
+}
+
+int RunCalendar(const CalendarCommand& c, orvane::cli::Streams io) {
+    namespace platform = orvane::platform;
+    orvane::cli::CalendarOptions options;
+    options.born = *orvane::ParseDate(c.born);  // checked above, and required
+    if (!c.month.empty()) {
+        options.month = orvane::ParseMonth(c.month);  // checked above
+    }
+    options.json = c.json;
+    const platform::LocalDay day = platform::Today();
+    return orvane::cli::Calendar(options, {day.year, day.month, day.day}, io);
+}
+
 // The birthdate command and what its options are parsed into.
 struct BirthdateCommand {
     CLI::App* command = nullptr;
@@ -435,6 +481,8 @@ int main(int argc, char** argv) {
     AddCompareCommand(app, choices, compare);
     BirthdateCommand birthdate;
     AddBirthdateCommand(app, birthdate);
+    CalendarCommand calendar;
+    AddCalendarCommand(app, calendar);
     PeopleCommands people;
     AddPeopleCommands(app, people);
 
@@ -459,6 +507,9 @@ int main(int argc, char** argv) {
     }
     if (compare.command->parsed()) {
         return RunCompare(compare, io);
+    }
+    if (calendar.command->parsed()) {
+        return RunCalendar(calendar, io);
     }
     if (people.people->parsed()) {
         return RunPeople(people, io);

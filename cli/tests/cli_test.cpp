@@ -328,6 +328,56 @@ TEST(CliBirthdate, ANonDigitIsNamedAndFailsTheRunAtTheEnd) {
     EXPECT_EQ(RunCli({"birthdate"}, "1x\n12\n").out, "\n3 / 3\n");
 }
 
+// The month itself is the in-process tests' (calendar_test.cpp); here, the arguments.
+TEST(CliCalendar, AMonthIsWrittenForTheBirthDateAndMonthGiven) {
+    const CliRun run = RunCli({"calendar", "--json", "--month", "2026-12", "--born", "1984-12-14"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["born"], "1984-12-14");
+    EXPECT_EQ(json["month"], "2026-12");
+    EXPECT_EQ(json["days"][16],
+              nlohmann::json::parse(R"({"date":"2026-12-17","personalDay":2,"universalDay":3})"));
+    // Without --json, the grid; without --month, some month of the calendar.
+    EXPECT_TRUE(RunCli({"calendar", "--born", "1984-12-14", "--month", "2026-12"})
+                    .out.starts_with("             December 2026\n"));
+    const auto byDefault =
+        nlohmann::json::parse(RunCli({"calendar", "--json", "--born", "1984-12-14"}).out);
+    const std::string month = byDefault["month"];
+    EXPECT_EQ(month.size(), 7u) << month;
+    EXPECT_EQ(byDefault["days"][0]["date"], month + "-01");
+    EXPECT_NE(RunCli({"calendar", "--help"}).out.find("Monday"), std::string::npos);
+}
+
+TEST(CliCalendar, BadUsageExitsWithTwo) {
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"calendar"}, "orvane-cli: --born is required\n"},
+        {{"calendar", "--month", "2026-12"}, "orvane-cli: --born is required\n"},
+        {{"calendar", "--born", "1984-02-30"},
+         "orvane-cli: --born: '1984-02-30' is not a date of the form YYYY-MM-DD.\n"},
+        {{"calendar", "--born", "1984-12"},
+         "orvane-cli: --born: '1984-12' is not a date of the form YYYY-MM-DD.\n"},
+        {{"calendar", "--born", "1984-12-14", "--month", "2026-13"},
+         "orvane-cli: --month: '2026-13' is not a month of the form YYYY-MM.\n"},
+        {{"calendar", "--born", "1984-12-14", "--month", "10000-01"},
+         "orvane-cli: --month: '10000-01' is not a month of the form YYYY-MM.\n"},
+        {{"calendar", "--born", "1984-12-14", "--month", "2026-1"},
+         "orvane-cli: --month: '2026-1' is not a month of the form YYYY-MM.\n"},
+        {{"calendar", "--born", "1984-12-14", "--month", "0000-12"},
+         "orvane-cli: --month: '0000-12' is not a month of the form YYYY-MM.\n"},
+        {{"calendar", "--born", "1984-12-14", "--month", "2026-12-17"},
+         "orvane-cli: --month: '2026-12-17' is not a month of the form YYYY-MM.\n"},
+        {{"calendar", "--born", "1984-12-14", "--month", ""},
+         "orvane-cli: --month: '' is not a month of the form YYYY-MM.\n"},
+    };
+    for (const auto& c : cases) {
+        ExpectBadUsage(c.args, c.err);
+    }
+}
+
 TEST(CliUsage, BadUsageExitsWithTwoAndHelpAndVersionWithZero) {
     for (const auto& args :
          std::vector<std::vector<std::string>>{{},
