@@ -43,7 +43,7 @@ check: build
 bench: build
 	$(BUILD_DIR)/bench/orvane_engine_bench
 	$(BUILD_DIR)/bench/orvane_transliteration_bench
-	$(BUILD_DIR)/bench/orvane_keystroke_bench
+	scripts/with-virtual-display $(BUILD_DIR)/bench/orvane_keystroke_bench
 	$(BUILD_DIR)/bench/orvane_cli_bench
 	$(BUILD_DIR)/bench/orvane_book_bench
 	scripts/with-virtual-display $(BUILD_DIR)/bench/orvane_window_startup \
@@ -61,16 +61,21 @@ fuzz: deps
 
 # Orvane built for 64-bit Windows with MinGW-w64: the window, orvane-cli, their tests (run under
 # Wine, orvane-cli.exe compared byte for byte with this build's orvane-cli), the installer and the
-# portable zip. ICU and Qt are built for Windows from Debian's source packages once and kept in
-# WINDOWS_CACHE, where any checkout on this machine finds them again.
+# portable zip. ICU, SQLite and Qt are built for Windows from Debian's source packages once and
+# kept in WINDOWS_CACHE, where any checkout on this machine finds them again. ICU's data is only
+# what transliteration and the character properties need (5.4 MB of its 31 MB), which both
+# programs carry: each spells names typed in other scripts.
 WINDOWS_DIR ?= build-windows
 WINDOWS_CACHE ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/orvane
+WINDOWS_ICU = $(WINDOWS_CACHE)/icu-mingw-translit
+WINDOWS_SQLITE = $(WINDOWS_CACHE)/sqlite-mingw
 windows: build
 	@scripts/install-deps windows
-	scripts/build-icu-mingw $(WINDOWS_CACHE)/icu-mingw
+	ICU_MINGW_DATA=translit scripts/build-icu-mingw $(WINDOWS_ICU)
+	scripts/build-sqlite-mingw $(WINDOWS_SQLITE)
 	scripts/build-qt-mingw $(WINDOWS_CACHE) >/dev/null
 	@cmake -S . -B $(WINDOWS_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-	  "-DORVANE_WINDOWS_PREFIX=$(WINDOWS_CACHE)/icu-mingw;$$(scripts/build-qt-mingw --prefix $(WINDOWS_CACHE))" \
+	  "-DORVANE_WINDOWS_PREFIX=$(WINDOWS_ICU);$(WINDOWS_SQLITE);$$(scripts/build-qt-mingw --prefix $(WINDOWS_CACHE))" \
 	  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
 	  -DCMAKE_BUILD_TYPE=Release -DORVANE_COMPARE_WITH=$(CURDIR)/$(BUILD_DIR)/cli/orvane-cli >/dev/null
 	@MAKEFLAGS= cmake --build $(WINDOWS_DIR) -j $(JOBS)

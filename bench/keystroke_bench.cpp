@@ -4,8 +4,12 @@
 // window of the same size, of pasting a name of 200,000 words, and the processor time that the
 // window takes while it idles with that name in the focused field, against the floor of the
 // same window idling with a short name. Goals for the long name: the paste shown within 1 s, a
-// further letter within 0.5 s, and idling under 2 % of a core. Runs offscreen unless
-// QT_QPA_PLATFORM says otherwise.
+// further letter within 0.5 s, and idling under 2 % of a core. Last, a name of mixed scripts
+// (emoji, right-to-left words, combining marks) pasted from the X clipboard by Shift+Insert and letters
+// typed after it, keys sent through the X server (XTest), until the results have painted; floor:
+// the same letter after a short name in the same run (goal: within one frame, 16 ms).
+//
+//   xvfb-run -a -s "-screen 0 1280x1024x24" orvane_keystroke_bench
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -23,14 +27,20 @@
 #include "main/main_window.h"
 #include "orvane/name_reduction.h"
 #include "window_bench.h"
+#include "x_input.h"
 
 namespace {
 
+using orvane::bench::Activate;
 using orvane::bench::Clock;
 using orvane::bench::Median;
 using orvane::bench::Milliseconds;
 using orvane::bench::NameOfWords;
 using orvane::bench::Names;
+using orvane::bench::PaintWatch;
+using orvane::bench::Until;
+using orvane::bench::XInput;
+using Key = XInput::Key;
 
 // Processor time of this process so far, user and system.
 Clock::duration ProcessorTime() {
@@ -60,13 +70,46 @@ void Press(QWidget* target, Qt::Key key, const QString& text) {
     QApplication::sendEvent(target, &release);
 }
 
+// About `length` characters of names in many scripts: Latin with combining marks, Hebrew and
+// Arabic (right to left), Devanagari, Chinese, and emoji with skin tones and joiners.
+QString MixedScripts(int length) {
+    const QString unit = QStringLiteral(
+        "JOHN SMITH Zoe\u0308 Jose\u0301 \u05e9\u05dc\u05d5\u05dd \u0645\u0631\u062d\u0628\u0627 "
+        "\u0928\u092e\u0938\u094d\u0924\u0947 \u674e\u5c0f\u9f8d \U0001F600\U0001F44D\U0001F3FD "
+        "\U0001F469\u200D\U0001F469\u200D\U0001F467 ");
+    QString text;
+    while (text.size() + unit.size() <= length) {
+        text += unit;
+    }
+    return text;
+}
+
+// Letters typed through the X server at the end of the focused name field, each until the
+// results have painted, the letter taken out again after each; their times.
+std::vector<double> TypedLetters(XInput& input, QLineEdit* name, PaintWatch& results, int runs) {
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        name->end(false);
+        const qsizetype before = name->text().size();
+        QApplication::processEvents();
+        const auto start = Clock::now();
+        input.Press(Key::A);
+        Until([&] { return name->text().size() == before + 1 && results.last > start; },
+              "the typed letter did not reach the results");
+        times.push_back(Milliseconds(Clock::now() - start));
+        input.Press(Key::BackSpace);
+        Until([&] { return name->text().size() == before; }, "backspace did not arrive");
+        QApplication::processEvents();
+    }
+    return times;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    XInput input;
 
     // Start-up: the empty window first, so that both pay for what Qt loads once.
     std::vector<double> empty, orvane;
@@ -186,5 +229,33 @@ int main(int argc, char** argv) {
         "Idle, name field focused, %d s: short name %.2f %% of a core, the long name "
         "%.2f %%\n",
         IdleSeconds, floor, idle);
+
+    // Mixed scripts pasted from the X clipboard over a short name, and letters typed after it.
+    PaintWatch resultPaints;
+    for (const char* field :
+         {"EditOneToOne", "EditDDEachName", "EditSDEachName", "EditDDAll", "EditFinalDigit"}) {
+        resultPaints.Watch(window.findChild<QLineEdit*>(QLatin1String(field)));
+    }
+    constexpr int KeyRuns = 21;
+    name->setText(QStringLiteral("JOHN SMITH"));
+    Activate(&window);
+    name->setFocus();
+    const double letterFloor = Median(TypedLetters(input, name, resultPaints, KeyRuns));
+    const QString mixed = MixedScripts(14'500);
+    QApplication::clipboard()->setText(mixed);
+    name->selectAll();
+    const auto pasted = Clock::now();
+    input.Press(Key::Insert, {Key::Shift});
+    Until(
+        [&] { return name->text() != QStringLiteral("JOHN SMITH") && resultPaints.last > pasted; },
+        "the paste did not reach the results");
+    const double paste = Milliseconds(Clock::now() - pasted);
+    const qsizetype kept = name->text().size();
+    const double letter = Median(TypedLetters(input, name, resultPaints, KeyRuns));
+    std::printf(
+        "\nMixed scripts pasted by Shift+Insert (%lld characters, %lld kept): %.1f ms; a letter "
+        "after it %.2f ms, after a short name %.2f ms (%.2fx; medians of %d; goal 16 ms)\n",
+        static_cast<long long>(mixed.size()), static_cast<long long>(kept), paste, letter,
+        letterFloor, letter / letterFloor, KeyRuns);
     return 0;
 }

@@ -45,51 +45,14 @@ namespace {
 
 using orvane::bench::XInput;
 using Key = XInput::Key;
+using orvane::bench::Activate;
 using orvane::bench::Clock;
+using orvane::bench::Fail;
 using orvane::bench::Median;
 using orvane::bench::Milliseconds;
 using orvane::bench::Names;
-
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "orvane_profile_bench: %s\n", what);
-    std::exit(1);
-}
-
-// Runs the event loop until `done`, or fails the benchmark after a minute.
-void Until(const std::function<bool()>& done, const char* what) {
-    const auto deadline = Clock::now() + std::chrono::minutes(1);
-    while (!done()) {
-        QApplication::processEvents(QEventLoop::AllEvents);
-        if (Clock::now() > deadline) {
-            Fail(what);
-        }
-    }
-}
-
-// When the widgets it watches last got a paint event.
-class PaintWatch : public QObject {
-public:
-    void Watch(QWidget* window) {
-        window->installEventFilter(this);
-        for (QWidget* child : window->findChildren<QWidget*>()) {
-            child->installEventFilter(this);
-        }
-    }
-    Clock::time_point last;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            last = Clock::now();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-void Activate(QWidget* window) {
-    window->raise();
-    window->activateWindow();
-    Until([&] { return window->isActiveWindow(); }, "a window did not become active");
-}
+using orvane::bench::PaintWatch;
+using orvane::bench::Until;
 
 QWidget* ProfileWindow() {
     for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -1,10 +1,16 @@
 // Orvane's window benchmarks: timing, and the long names they type into the name field.
 #pragma once
 
+#include <QApplication>
+#include <QEvent>
 #include <QLatin1String>
 #include <QString>
+#include <QWidget>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -19,6 +25,48 @@ inline double Milliseconds(Clock::duration d) {
 inline double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+[[noreturn]] inline void Fail(const char* what) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), what);
+    std::exit(1);
+}
+
+// Runs the event loop until `done`, or fails the benchmark after a minute.
+inline void Until(const std::function<bool()>& done, const char* what) {
+    const auto deadline = Clock::now() + std::chrono::minutes(1);
+    while (!done()) {
+        QApplication::processEvents(QEventLoop::AllEvents);
+        if (Clock::now() > deadline) {
+            Fail(what);
+        }
+    }
+}
+
+// When the widgets it watches last got a paint event.
+class PaintWatch : public QObject {
+public:
+    void Watch(QWidget* window) {
+        window->installEventFilter(this);
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            child->installEventFilter(this);
+        }
+    }
+    Clock::time_point last;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            last = Clock::now();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The window active, as keys through the X server need it.
+inline void Activate(QWidget* window) {
+    window->raise();
+    window->activateWindow();
+    Until([&] { return window->isActiveWindow(); }, "a window did not become active");
 }
 
 inline constexpr const char* NameWords[] = {"JOHN",   "JACOB",     "SMITH",      "MARY", "ANNE",

@@ -29,6 +29,8 @@ KeySym SymbolOf(XInput::Key key) {
             return XK_p;
         case XInput::Key::BackSpace:
             return XK_BackSpace;
+        case XInput::Key::Insert:
+            return XK_Insert;
         case XInput::Key::Control:
             return XK_Control_L;
         case XInput::Key::Shift:

@@ -9,7 +9,7 @@ namespace orvane::bench {
 
 class XInput {
 public:
-    enum class Key { A, B, E, K, P, BackSpace, Control, Shift };
+    enum class Key { A, B, E, K, P, BackSpace, Insert, Control, Shift };
 
     // Connects to the display in DISPLAY; ends the program with a message when it cannot, or
     // when the display lacks XTEST.

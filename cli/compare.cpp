@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "command_runs.h"
 #include "orvane/compatibility.h"
@@ -56,7 +57,7 @@ public:
           personOptions_(ProfileOptionsFrom(options)),
           out_(out),
           err_(err),
-          person_(personOptions_, std::move(spelling), out) {}
+          person_(personOptions_, std::nullopt, std::move(spelling), out) {}
 
     // Writes the comparison of one pair; false when it could not be worked out. `input` is what a
     // message names: the line, or the two names as a line would give them.
@@ -173,20 +174,15 @@ private:
             PadTo(line, relationColumn);
             const RelationField& relation = RelationFieldOf(pair.relation);
             if (!pair.paired) {
-                line += "no pair. ";
-                line += pair.note;
+                line += NoPairText(pair);
             } else {
                 line += relation.key;
-                if (const std::string roots = RootsText(pair); !roots.empty()) {
-                    line += " (" + roots + ")";
-                }
+                line += InBrackets(RootsText(pair));
             }
             line += '\n';
             if (pair.paired && options_.meanings) {
                 line.append(relationColumn, ' ');
-                line += relation.title;
-                line += ": ";
-                line += relation.text;
+                line += TitledText(relation.title, relation.text);
                 line += '\n';
             }
             out_.Append(line);
@@ -203,7 +199,84 @@ private:
     bool written_ = false;
 };
 
+// "1 5 7": a family's roots.
+std::string FamilyText(const std::array<int, 3>& family) {
+    std::string text;
+    for (const int root : family) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += std::to_string(root);
+    }
+    return text;
+}
+
 }  // namespace
+
+std::string PairRuleText(const PairingRule& rule) {
+    constexpr std::array<std::string_view, 10> CountWords{"no",   "one", "two",   "three", "four",
+                                                          "five", "six", "seven", "eight", "nine"};
+    const std::size_t families = rule.families.size();
+    std::string text = "The roots make ";
+    text += CountWords.at(families);
+    text += " families, ";
+    for (std::size_t f = 0; f < families; ++f) {
+        text += f == 0 ? "" : f + 1 == families ? " and " : ", ";
+        text += FamilyText(rule.families[f]);
+    }
+    text += ": ";
+    // The relation that most pairs of two families meet in goes last, as any other two.
+    std::array<int, Relations.size()> between{};
+    for (std::size_t f = 0; f < families; ++f) {
+        for (std::size_t g = f + 1; g < families; ++g) {
+            ++between[static_cast<std::size_t>(rule.meet[f][g])];
+        }
+    }
+    const auto otherwise = static_cast<std::size_t>(
+        std::max_element(between.begin(), between.end()) - between.begin());
+    bool first = true;
+    for (const RelationField& relation : Relations) {
+        if (static_cast<std::size_t>(relation.relation) == otherwise) {
+            continue;
+        }
+        std::vector<std::string> pairs;
+        bool everyFamily = true;
+        for (std::size_t f = 0; f < families; ++f) {
+            everyFamily = everyFamily && rule.meet[f][f] == relation.relation;
+        }
+        for (std::size_t f = 0; f < families; ++f) {
+            if (everyFamily) {
+                pairs.emplace_back("two roots of one family");
+                break;
+            }
+            if (rule.meet[f][f] == relation.relation) {
+                pairs.push_back("two roots of " + FamilyText(rule.families[f]));
+            }
+        }
+        for (std::size_t f = 0; f < families; ++f) {
+            for (std::size_t g = f + 1; g < families; ++g) {
+                if (rule.meet[f][g] == relation.relation) {
+                    pairs.push_back("one of " + FamilyText(rule.families[f]) + " and one of " +
+                                    FamilyText(rule.families[g]));
+                }
+            }
+        }
+        if (pairs.empty()) {
+            continue;
+        }
+        text += first ? "" : ", ";
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            text += i == 0 ? "" : " or ";
+            text += pairs[i];
+        }
+        text += first ? " are " : " ";
+        text += relation.key;
+        first = false;
+    }
+    text += first ? "any two are " : ", any other two ";
+    text += Relations[otherwise].key;
+    return text;
+}
 
 int CompareOne(const std::string& first, const std::string& second, const CompareOptions& options,
                Streams io, LatinSpelling spelling) {

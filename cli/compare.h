@@ -8,6 +8,7 @@
 
 #include "command_io.h"
 #include "latin_spelling.h"
+#include "orvane/compatibility.h"
 #include "orvane/date.h"
 #include "person.h"
 
@@ -25,5 +26,10 @@ int CompareOne(const std::string& first, const std::string& second, const Compar
                Streams io, LatinSpelling spelling = LatinSpelling());
 int CompareLines(const CompareOptions& options, Streams io,
                  LatinSpelling spelling = LatinSpelling());
+
+// The pairing rule in words, as compare's help gives it: "The roots make three families, 1 5 7,
+// 2 4 8 and 3 6 9: two roots of one family are natural, one of 1 5 7 and one of 2 4 8
+// challenging, any other two neutral".
+std::string PairRuleText(const PairingRule& rule = PairRule);
 
 }  // namespace orvane::cli

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar.h"
 #include "command_runs.h"
 #include "commands.h"
 #include "compare.h"
@@ -61,6 +62,15 @@ CLI::Validator DateValidator() {
             return orvane::ParseDate(text) ? std::string() : orvane::DateErrorMessage(text);
         },
         "YYYY-MM-DD");
+}
+
+// A month option: YYYY-MM, a month of the calendar, or bad usage.
+CLI::Validator MonthValidator() {
+    return CLI::Validator(
+        [](const std::string& text) {
+            return orvane::ParseMonth(text) ? std::string() : orvane::MonthErrorMessage(text);
+        },
+        "YYYY-MM");
 }
 
 // What the options of every command that reads people are given as, before they become the
@@ -212,6 +222,233 @@ int RunPeople(const PeopleCommands& c, orvane::cli::Streams io) {
     return PeopleImport(book, c.file, io);
 }
 
+// The name command and what its options are parsed into.
+struct NameCommand {
+    CLI::App* command = nullptr;
+    std::string system;
+    bool json = false;
+    bool transliterate = false;
+    std::vector<std::string> words;
+};
+
+void AddNameCommand(CLI::App& app, const Choices& choices, NameCommand& c) {
+    c.system = choices.systemIds.front();
+    c.command = app.add_subcommand(
+        "name",
+        "The five name results of TEXT. Letters a to z count as A to Z; other characters add "
+        "nothing. Several TEXT arguments are joined with single spaces.");
+    c.command->add_option("--system", c.system, "Letter values: " + choices.systemHelp)
+        ->check(CLI::IsMember(choices.systemIds));
+    c.command->add_flag("--json", c.json, "One JSON object per name");
+    c.command->add_flag("--transliterate", c.transliterate,
+                        "Transliterate a name outside ASCII to the letters A to Z first, as "
+                        "profile does (the window does not)");
+    c.command->add_option("TEXT", c.words, "The name; read from standard input when absent");
+}
+
+int RunName(const NameCommand& c, orvane::cli::Streams io) {
+    using namespace orvane::cli;
+    const std::size_t system = *orvane::FindLetterSystem(c.system);  // checked above
+    std::optional<LatinSpelling> spelling;
+    if (c.transliterate) {
+        spelling.emplace();
+    }
+    if (c.words.empty()) {
+        return NameLines(system, c.json, io, std::move(spelling));
+    }
+    return NameOne(JoinWords(c.words), system, c.json, io, std::move(spelling));
+}
+
+// The profile command and what its options are parsed into.
+struct ProfileCommand {
+    CLI::App* command = nullptr;
+    orvane::cli::ProfileOptions options;
+    ReadingArguments arguments;
+    std::string born;
+    bool cycles = false;
+    std::string on;
+    std::vector<std::string> words;
+};
+
+void AddProfileCommand(CLI::App& app, const Choices& choices, ProfileCommand& c) {
+    c.command = app.add_subcommand(
+        "profile",
+        "The core numbers of NAME: expression, soul urge and personality, and with --born the "
+        "life path, birthday and maturity, each with its working; master numbers (11, 22, 33) "
+        "are kept and karmic debt (13, 14, 16, 19) is marked. A name in any script is "
+        "transliterated to the letters A to Z first. Without NAME, each line of standard "
+        "input is a name, or a name, a tab and its date.");
+    CLI::Option* const json = AddReadingOptions(
+        *c.command, choices, c.arguments, c.options, "One JSON object per person",
+        "Add what each number and each karmic debt stands for: a line under the number, or its "
+        "\"meaning\" in the JSON");
+    c.command
+        ->add_option("--born", c.born,
+                     "The birth date, YYYY-MM-DD, for names that come without one")
+        ->check(DateValidator());
+    c.command
+        ->add_flag("--explain", c.options.explain,
+                   "Add the table of letters: as typed, as read, their values, vowel or "
+                   "consonant")
+        ->excludes(json);
+    c.command->add_flag("--chart", c.options.chart,
+                        "Add the inclusion chart (how many letters carry each value 1 to 9), "
+                        "the karmic lessons (the values none carries) and the hidden passion "
+                        "(the values most carry); in the JSON, a \"chart\" member");
+    CLI::Option* const cyclesFlag = c.command->add_flag(
+        "--cycles", c.cycles,
+        "Add the years ahead for names with a birth date: the personal and universal year, "
+        "month and day, the pinnacles, the challenges and the period cycles with their ages");
+    c.command
+        ->add_option("--on", c.on,
+                     "The day the years ahead are read for, YYYY-MM-DD (default: today)")
+        ->check(DateValidator())
+        ->needs(cyclesFlag);
+    c.command->add_option("NAME", c.words, "The name; read from standard input when absent");
+}
+
+int RunProfile(ProfileCommand& c, orvane::cli::Streams io) {
+    using namespace orvane::cli;
+    namespace platform = orvane::platform;
+    ProfileOptions& profile = c.options;
+    ApplyReadingArguments(c.arguments, profile);
+    if (!c.born.empty()) {
+        profile.born = orvane::ParseDate(c.born);
+    }
+    profile.cycles = c.cycles;
+    if (!c.on.empty()) {
+        profile.on = orvane::ParseDate(c.on);  // checked above
+    }
+    const platform::LocalDay day = platform::Today();
+    const orvane::Date today{day.year, day.month, day.day};
+    if (c.words.empty()) {
+        return ProfileLines(profile, today, io);
+    }
+    return ProfileOne(JoinWords(c.words), profile, today, io);
+}
+
+// The compare command and what its options are parsed into.
+struct CompareCommand {
+    CLI::App* command = nullptr;
+    orvane::cli::CompareOptions options;
+    ReadingArguments arguments;
+    std::array<std::string, 2> born;
+    std::array<std::string, 2> people;
+    CLI::Option* first = nullptr;
+};
+
+void AddCompareCommand(CLI::App& app, const Choices& choices, CompareCommand& c) {
+    c.command = app.add_subcommand(
+        "compare",
+        "Two people side by side, each read as profile reads a person with the same options: "
+        "for each core number both have (expression, soul urge, personality; with both birth "
+        "dates also life path, birthday and maturity), the two values, their roots (the value "
+        "reduced to one digit: 11 gives 2, 22 gives 4, 33 gives 6) and how the roots meet. " +
+            orvane::cli::PairRuleText() +
+            "; then how many pairs meet each way. A value of 0 (a name without vowels) makes no "
+            "pair. Without FIRST and SECOND, each line of standard input is a pair: "
+            "NAME<TAB>NAME, or NAME<TAB>DATE<TAB>NAME<TAB>DATE where a date may be empty; a "
+            "line of any other form is an error.");
+    AddReadingOptions(*c.command, choices, c.arguments, c.options,
+                      "One JSON object per pair: \"people\", both as profile --json writes a "
+                      "person, \"pairs\" and the counts; a line that cannot be read gives "
+                      "{\"line\":...,\"error\":...}",
+                      "Add what each number stands for, as profile does, and what each pair's "
+                      "relation asks of the two: a line under the pair, or its \"meaning\" in "
+                      "the JSON");
+    c.command
+        ->add_option("--born1", c.born[0],
+                     "The first person's birth date, YYYY-MM-DD, for pairs that come without it")
+        ->check(DateValidator());
+    c.command
+        ->add_option("--born2", c.born[1],
+                     "The second person's birth date, YYYY-MM-DD, for pairs that come without it")
+        ->check(DateValidator());
+    c.first = c.command->add_option(
+        "FIRST", c.people[0],
+        "The first person's whole name, quoted when it has spaces; with SECOND, or neither to "
+        "read pairs from standard input");
+    CLI::Option* const second =
+        c.command->add_option("SECOND", c.people[1], "The second person's whole name");
+    c.first->needs(second);
+}
+
+int RunCompare(CompareCommand& c, orvane::cli::Streams io) {
+    using namespace orvane::cli;
+    ApplyReadingArguments(c.arguments, c.options);
+    for (std::size_t side = 0; side < c.born.size(); ++side) {
+        if (!c.born[side].empty()) {
+            c.options.born[side] = orvane::ParseDate(c.born[side]);  // checked above
+        }
+    }
+    if (c.first->count() == 0) {
+        return CompareLines(c.options, io);
+    }
+    return CompareOne(c.people[0], c.people[1], c.options, io);
+}
+
+// The calendar command and what its options are parsed into.
+struct CalendarCommand {
+    CLI::App* command = nullptr;
+    std::string born, month;
+    bool json = false;
+};
+
+void AddCalendarCommand(CLI::App& app, CalendarCommand& c) {
+    c.command = app.add_subcommand(
+        "calendar",
+        "A month of personal days: the month's weeks from Monday, each day as its number, a "
+        "middle dot and its personal day (17\u00b72), then the personal year and month. A "
+        "personal day is the personal month plus the day's number, reduced to one digit, 11, "
+        "22 and 33 too.");
+    c.command->add_option("--born", c.born, "The birth date, YYYY-MM-DD")
+        ->check(DateValidator())
+        ->required();
+    c.command->add_option("--month", c.month, "The month, YYYY-MM (default: this month)")
+        ->check(MonthValidator());
+    c.command->add_flag("--json", c.json,
+                        "One JSON object: born, month, personalYear, personalMonth and days, "
+                        "each day with its date, personalDay and universalDay");
+}
+
+int RunCalendar(const CalendarCommand& c, orvane::cli::Streams io) {
+    namespace platform = orvane::platform;
+    orvane::cli::CalendarOptions options;
+    options.born = *orvane::ParseDate(c.born);  // checked above, and required
+    if (!c.month.empty()) {
+        options.month = orvane::ParseMonth(c.month);  // checked above
+    }
+    options.json = c.json;
+    const platform::LocalDay day = platform::Today();
+    return orvane::cli::Calendar(options, {day.year, day.month, day.day}, io);
+}
+
+// The birthdate command and what its options are parsed into.
+struct BirthdateCommand {
+    CLI::App* command = nullptr;
+    bool json = false;
+    std::string digits;
+    CLI::Option* digitsOption = nullptr;
+};
+
+void AddBirthdateCommand(CLI::App& app, BirthdateCommand& c) {
+    c.command = app.add_subcommand(
+        "birthdate",
+        "The primary, secondary and final numbers of DIGITS, a birthdate typed as numerals "
+        "(12141984 for December 14 1984), written as \"30 / 3\" or \"47 / 11 / 2\".");
+    c.command->add_flag("--json", c.json, "One JSON object per birthdate");
+    c.digitsOption = c.command->add_option("DIGITS", c.digits,
+                                           "The digits; read from standard input when absent");
+}
+
+int RunBirthdate(const BirthdateCommand& c, orvane::cli::Streams io) {
+    using namespace orvane::cli;
+    if (c.digitsOption->count() == 0) {
+        return BirthdateLines(c.json, io);
+    }
+    return BirthdateOne(c.digits, c.json, io);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -236,114 +473,18 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
 
     const Choices choices = MakeChoices();
-    std::string systemName = choices.systemIds.front();
-    bool nameJson = false;
-    bool transliterate = false;
-    std::vector<std::string> words;
-    CLI::App* name = app.add_subcommand(
-        "name",
-        "The five name results of TEXT. Letters a to z count as A to Z; other characters add "
-        "nothing. Several TEXT arguments are joined with single spaces.");
-    name->add_option("--system", systemName, "Letter values: " + choices.systemHelp)
-        ->check(CLI::IsMember(choices.systemIds));
-    name->add_flag("--json", nameJson, "One JSON object per name");
-    name->add_flag("--transliterate", transliterate,
-                   "Transliterate a name outside ASCII to the letters A to Z first, as profile "
-                   "does (the window does not)");
-    name->add_option("TEXT", words, "The name; read from standard input when absent");
-
-    orvane::cli::ProfileOptions profile;
-    ReadingArguments profileArguments;
-    std::string born;
-    std::vector<std::string> profileWords;
-    CLI::App* const profileCommand = app.add_subcommand(
-        "profile",
-        "The core numbers of NAME: expression, soul urge and personality, and with --born the "
-        "life path, birthday and maturity, each with its working; master numbers (11, 22, 33) "
-        "are kept and karmic debt (13, 14, 16, 19) is marked. A name in any script is "
-        "transliterated to the letters A to Z first. Without NAME, each line of standard "
-        "input is a name, or a name, a tab and its date.");
-    CLI::Option* const profileJson = AddReadingOptions(
-        *profileCommand, choices, profileArguments, profile, "One JSON object per person",
-        "Add what each number and each karmic debt stands for: a line under the number, or its "
-        "\"meaning\" in the JSON");
-    profileCommand
-        ->add_option("--born", born, "The birth date, YYYY-MM-DD, for names that come without one")
-        ->check(DateValidator());
-    profileCommand
-        ->add_flag("--explain", profile.explain,
-                   "Add the table of letters: as typed, as read, their values, vowel or "
-                   "consonant")
-        ->excludes(profileJson);
-    profileCommand->add_flag("--chart", profile.chart,
-                             "Add the inclusion chart (how many letters carry each value 1 to "
-                             "9), the karmic lessons (the values none carries) and the hidden "
-                             "passion (the values most carry); in the JSON, a \"chart\" member");
-    bool cycles = false;
-    std::string on;
-    CLI::Option* const cyclesFlag = profileCommand->add_flag(
-        "--cycles", cycles,
-        "Add the years ahead for names with a birth date: the personal and universal year, "
-        "month and day, the pinnacles, the challenges and the period cycles with their ages");
-    profileCommand
-        ->add_option("--on", on,
-                     "The day the years ahead are read for, YYYY-MM-DD (default: today)")
-        ->check(DateValidator())
-        ->needs(cyclesFlag);
-    profileCommand->add_option("NAME", profileWords,
-                               "The name; read from standard input when absent");
-
-    orvane::cli::CompareOptions compare;
-    ReadingArguments compareArguments;
-    std::array<std::string, 2> compareBorn;
-    std::array<std::string, 2> people;
-    CLI::App* const compareCommand = app.add_subcommand(
-        "compare",
-        "Two people side by side, each read as profile reads a person with the same options: "
-        "for each core number both have (expression, soul urge, personality; with both birth "
-        "dates also life path, birthday and maturity), the two values, their roots (the value "
-        "reduced to one digit: 11 gives 2, 22 gives 4, 33 gives 6) and how the roots meet. The "
-        "roots make three families, 1 5 7, 2 4 8 and 3 6 9: two roots of one family are "
-        "natural, one of 1 5 7 and one of 2 4 8 challenging, any other two neutral; then how "
-        "many pairs meet each way. A value of 0 (a name without vowels) makes no pair. Without "
-        "FIRST and SECOND, each line of standard input is a pair: NAME<TAB>NAME, or "
-        "NAME<TAB>DATE<TAB>NAME<TAB>DATE where a date may be empty; a line of any other form "
-        "is an error.");
-    AddReadingOptions(*compareCommand, choices, compareArguments, compare,
-                      "One JSON object per pair: \"people\", both as profile --json writes a "
-                      "person, \"pairs\" and the counts; a line that cannot be read gives "
-                      "{\"line\":...,\"error\":...}",
-                      "Add what each number stands for, as profile does, and what each pair's "
-                      "relation asks of the two: a line under the pair, or its \"meaning\" in "
-                      "the JSON");
-    compareCommand
-        ->add_option("--born1", compareBorn[0],
-                     "The first person's birth date, YYYY-MM-DD, for pairs that come without it")
-        ->check(DateValidator());
-    compareCommand
-        ->add_option("--born2", compareBorn[1],
-                     "The second person's birth date, YYYY-MM-DD, for pairs that come without it")
-        ->check(DateValidator());
-    CLI::Option* const firstPerson = compareCommand->add_option(
-        "FIRST", people[0],
-        "The first person's whole name, quoted when it has spaces; with SECOND, or neither to "
-        "read pairs from standard input");
-    CLI::Option* const secondPerson =
-        compareCommand->add_option("SECOND", people[1], "The second person's whole name");
-    firstPerson->needs(secondPerson);
-
-    bool birthdateJson = false;
-    std::string digits;
-    CLI::App* const birthdate = app.add_subcommand(
-        "birthdate",
-        "The primary, secondary and final numbers of DIGITS, a birthdate typed as numerals "
-        "(12141984 for December 14 1984), written as \"30 / 3\" or \"47 / 11 / 2\".");
-    birthdate->add_flag("--json", birthdateJson, "One JSON object per birthdate");
-    CLI::Option* digitsOption =
-        birthdate->add_option("DIGITS", digits, "The digits; read from standard input when absent");
-
-    PeopleCommands peopleCommands;
-    AddPeopleCommands(app, peopleCommands);
+    NameCommand name;
+    AddNameCommand(app, choices, name);
+    ProfileCommand profile;
+    AddProfileCommand(app, choices, profile);
+    CompareCommand compare;
+    AddCompareCommand(app, choices, compare);
+    BirthdateCommand birthdate;
+    AddBirthdateCommand(app, birthdate);
+    CalendarCommand calendar;
+    AddCalendarCommand(app, calendar);
+    PeopleCommands people;
+    AddPeopleCommands(app, people);
 
     try {
         // CLI11 takes the arguments last first.
@@ -358,50 +499,21 @@ int main(int argc, char** argv) {
     FileInput in(platform::StandardInput());
     FileOutput out(platform::StandardOutput());
     const Streams io{in, out, std::cerr};
-    if (name->parsed()) {
-        const std::size_t system = *orvane::FindLetterSystem(systemName);  // checked above
-        std::optional<LatinSpelling> spelling;
-        if (transliterate) {
-            spelling.emplace();
-        }
-        if (words.empty()) {
-            return NameLines(system, nameJson, io, std::move(spelling));
-        }
-        return NameOne(JoinWords(words), system, nameJson, io, std::move(spelling));
+    if (name.command->parsed()) {
+        return RunName(name, io);
     }
-    if (profileCommand->parsed()) {
-        ApplyReadingArguments(profileArguments, profile);
-        if (!born.empty()) {
-            profile.born = orvane::ParseDate(born);
-        }
-        if (cycles) {
-            const platform::LocalDay today = platform::Today();
-            profile.on = on.empty() ? orvane::Date{today.year, today.month, today.day}
-                                    : *orvane::ParseDate(on);  // checked above
-        }
-        if (profileWords.empty()) {
-            return ProfileLines(profile, io);
-        }
-        return ProfileOne(JoinWords(profileWords), profile, io);
+    if (profile.command->parsed()) {
+        return RunProfile(profile, io);
     }
-    if (compareCommand->parsed()) {
-        ApplyReadingArguments(compareArguments, compare);
-        for (std::size_t side = 0; side < compareBorn.size(); ++side) {
-            if (!compareBorn[side].empty()) {
-                compare.born[side] = orvane::ParseDate(compareBorn[side]);  // checked above
-            }
-        }
-        if (firstPerson->count() == 0) {
-            return CompareLines(compare, io);
-        }
-        return CompareOne(people[0], people[1], compare, io);
+    if (compare.command->parsed()) {
+        return RunCompare(compare, io);
     }
-    if (peopleCommands.people->parsed()) {
-        return RunPeople(peopleCommands, io);
+    if (calendar.command->parsed()) {
+        return RunCalendar(calendar, io);
+    }
+    if (people.people->parsed()) {
+        return RunPeople(people, io);
     }
     // One subcommand is required, so this is "birthdate".
-    if (digitsOption->count() == 0) {
-        return BirthdateLines(birthdateJson, io);
-    }
-    return BirthdateOne(digits, birthdateJson, io);
+    return RunBirthdate(birthdate, io);
 }

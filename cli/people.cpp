@@ -270,7 +270,7 @@ int PeopleExport(const BookArgument& given, bool json, const std::optional<std::
             break;
         case platform::Place::File:
         case platform::Place::Nothing:
-            failure = platform::ReplaceFile(path, text);
+            failure = platform::ReplaceFileWhole(path, text);
             break;
     }
     if (failure) {

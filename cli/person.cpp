@@ -224,22 +224,37 @@ bool AnswerError(OutputBuffer& out, std::ostream& err, bool json, std::string_vi
     return false;
 }
 
-PersonWriter::PersonWriter(const ProfileOptions& options, LatinSpelling spelling, OutputBuffer& out)
+std::optional<Date> YearsAheadDay(const ProfileOptions& options, const Date& today) {
+    if (!options.cycles) {
+        return std::nullopt;
+    }
+    return options.on.value_or(today);
+}
+
+PersonWriter::PersonWriter(const ProfileOptions& options, const std::optional<Date>& on,
+                           LatinSpelling spelling, OutputBuffer& out)
     : options_(options),
       out_(out),
       spelling_(std::move(spelling)),
-      onText_(options.on ? DateText(*options.on) : std::string()) {}
+      on_(on),
+      onText_(on ? DateText(*on) : std::string()) {}
 
 bool PersonWriter::Read(std::string_view name, const std::optional<Date>& born, Reading& reading) {
     const auto latin = spelling_.Of(name);
     if (!latin) {
         return false;
     }
-    ReadingRequest request{name, *latin, born, options_.rules};
-    request.chart = options_.chart;
-    request.texts = !options_.json;
-    request.on = options_.on;
-    MakeReading(request, reading);
+    MakeReading(
+        {
+            .name = name,
+            .letters = *latin,
+            .born = born,
+            .rules = options_.rules,
+            .chart = options_.chart,
+            .texts = !options_.json,
+            .on = on_,
+        },
+        reading);
     return true;
 }
 
@@ -314,10 +329,11 @@ void WriteLabelled(OutputBuffer& out, std::string_view label, std::string_view v
 
 void PersonWriter::WriteHuman(std::string_view name, const Reading& reading) {
     const Profile& profile = reading.profile;
-    WriteLabelled(out_, "Name", name, "");
+    // The name and what of it counts nothing as typed, with the letters read between them.
+    WriteLabelled(out_, HeadingCaption(Heading::Name), name, "");
     WriteLabelled(out_, "Letters", profile.words.letters, "");
     if (!profile.words.ignored.empty()) {
-        WriteLabelled(out_, "Ignored", profile.words.ignored, "");
+        WriteLabelled(out_, HeadingCaption(Heading::Ignored), profile.words.ignored, "");
     }
     for (const ReadingSectionField& section : ReadingSections) {
         if (!Shows(options_, section.section, reading)) {
@@ -343,10 +359,7 @@ void PersonWriter::WriteHumanLine(const ReadingLineField& field, const ReadingLi
     const std::size_t labelWidth = LabelWidths[static_cast<std::size_t>(field.section)];
     switch (field.kind) {
         case LineKind::CoreNumber: {
-            std::string working = line.working;
-            if (!line.marks.empty()) {
-                working += " (" + line.marks + ")";
-            }
+            const std::string working = line.working + MarksAfter(line);
             WriteLabelled(out_, field.caption, std::to_string(line.value), working, labelWidth);
             if (options_.meanings) {
                 WriteMeaning(line.meaning);
@@ -370,7 +383,7 @@ void PersonWriter::WriteHumanLine(const ReadingLineField& field, const ReadingLi
         case LineKind::Stage: {
             std::string rest = line.working;
             if (field.kind == LineKind::Stage) {
-                rest += "; " + line.span + (line.current ? " (now)" : "");
+                rest += "; " + line.span + MarksAfter(line);
             }
             WriteLabelled(out_, field.caption, std::to_string(line.value), rest, labelWidth);
             if (options_.meanings) {

@@ -31,8 +31,14 @@ struct ProfileOptions : ReadingOptions {
     std::optional<Date> born;  // for names given without a date of their own
     bool explain = false;      // the letter-by-letter table, in the human form
     bool chart = false;        // the inclusion chart, the karmic lessons and the hidden passion
-    std::optional<Date> on;    // the years ahead on this day, for the names with a birth date
+    // The years ahead, for the names with a birth date: on `on`, or without it on the day the
+    // command is given.
+    bool cycles = false;
+    std::optional<Date> on;
 };
+
+// The day `options` read the years ahead on, when they read them; `today`: the command's day.
+std::optional<Date> YearsAheadDay(const ProfileOptions& options, const Date& today);
 
 // A profile's options with `options` and nothing of a profile's own: what a person is read with
 // where no profile is asked for.
@@ -83,10 +89,12 @@ bool AnswerError(OutputBuffer& out, std::ostream& err, bool json, std::string_vi
                  std::string_view input, std::string_view message);
 
 // Reads people and writes each as profile writes it, with the options' rules and sections
-// (their `born` is the caller's: the date of a person is handed to Read).
+// (their `born` is the caller's: the date of a person is handed to Read), and the years ahead on
+// `on` when there is one.
 class PersonWriter {
 public:
-    PersonWriter(const ProfileOptions& options, LatinSpelling spelling, OutputBuffer& out);
+    PersonWriter(const ProfileOptions& options, const std::optional<Date>& on,
+                 LatinSpelling spelling, OutputBuffer& out);
 
     // Works out the reading of `name` (as typed, in any script) born on `born` into `reading`,
     // whose memory is used again; false when the name could not be spelt in ASCII, and
@@ -107,6 +115,7 @@ private:
     const ProfileOptions& options_;
     OutputBuffer& out_;
     LatinSpelling spelling_;
+    const std::optional<Date> on_;
     const std::string onText_;  // the day of the years ahead, as the JSON gives it
 };
 

@@ -11,9 +11,12 @@ namespace {
 
 class ProfileWriter {
 public:
-    ProfileWriter(const ProfileOptions& options, LatinSpelling spelling, OutputBuffer& out,
-                  std::ostream& err)
-        : options_(options), out_(out), err_(err), person_(options, std::move(spelling), out) {}
+    ProfileWriter(const ProfileOptions& options, const Date& today, LatinSpelling spelling,
+                  OutputBuffer& out, std::ostream& err)
+        : options_(options),
+          out_(out),
+          err_(err),
+          person_(options, YearsAheadDay(options, today), std::move(spelling), out) {}
 
     // Writes the profile of one person; false when it could not be worked out.
     bool Write(std::string_view name, std::optional<std::string_view> dateText, bool batch) {
@@ -48,17 +51,18 @@ private:
 
 }  // namespace
 
-int ProfileOne(const std::string& name, const ProfileOptions& options, Streams io,
-               LatinSpelling spelling) {
+int ProfileOne(const std::string& name, const ProfileOptions& options, const Date& today,
+               Streams io, LatinSpelling spelling) {
     OutputBuffer out(io.out);
-    ProfileWriter writer(options, std::move(spelling), out, io.err);
+    ProfileWriter writer(options, today, std::move(spelling), out, io.err);
     const bool answered = writer.Write(name, std::nullopt, false);
     return Finish(answered, false, out, io);
 }
 
-int ProfileLines(const ProfileOptions& options, Streams io, LatinSpelling spelling) {
+int ProfileLines(const ProfileOptions& options, const Date& today, Streams io,
+                 LatinSpelling spelling) {
     OutputBuffer out(io.out);
-    ProfileWriter writer(options, std::move(spelling), out, io.err);
+    ProfileWriter writer(options, today, std::move(spelling), out, io.err);
     return ForEachLine(io, out, [&](std::string_view line) {
         const std::size_t tab = line.find('\t');
         if (tab == std::string_view::npos) {

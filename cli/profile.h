@@ -11,10 +11,11 @@
 namespace orvane::cli {
 
 // The profile of one name (single) or of every line of `in` (batch): a line holds a name, or a
-// name, a tab and its date. A name outside ASCII is spelt by `spelling` first.
-int ProfileOne(const std::string& name, const ProfileOptions& options, Streams io,
-               LatinSpelling spelling = LatinSpelling());
-int ProfileLines(const ProfileOptions& options, Streams io,
+// name, a tab and its date. A name outside ASCII is spelt by `spelling` first. `today` is the
+// day the command is given, the years ahead's day unless the options name one.
+int ProfileOne(const std::string& name, const ProfileOptions& options, const Date& today,
+               Streams io, LatinSpelling spelling = LatinSpelling());
+int ProfileLines(const ProfileOptions& options, const Date& today, Streams io,
                  LatinSpelling spelling = LatinSpelling());
 
 }  // namespace orvane::cli

@@ -199,7 +199,11 @@ std::error_code LinkNew(const fs::path& from, const fs::path& to) {
 
 std::error_code CopyOwnerOnly(const fs::path& from, const fs::path& to) {
 #ifdef _WIN32
+    // Windows' own copy answers "invalid argument" for a folder in the way; say what it is.
     std::error_code error;
+    if (fs::is_directory(to, error)) {
+        return std::make_error_code(std::errc::is_a_directory);
+    }
     fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
     return error;
 #else

@@ -219,6 +219,16 @@ struct PlaceCase {
 
 class UnusablePlace : public TestWithParam<PlaceCase> {};
 
+// The system's own words: Windows finds no folder under a file, and no file by a name longer
+// than it takes, where POSIX systems say what is wrong with the path.
+#ifdef _WIN32
+constexpr const char* UnderAFileMessage = " cannot be opened: no such file or directory.";
+constexpr const char* TooLongMessage = " cannot be opened: no such file or directory.";
+#else
+constexpr const char* UnderAFileMessage = " cannot be opened: not a directory.";
+constexpr const char* TooLongMessage = " cannot be opened: file name too long.";
+#endif
+
 TEST_P(UnusablePlace, IsReported) {
     TempFolder folder;
     StillClock clock;
@@ -230,24 +240,25 @@ TEST_P(UnusablePlace, IsReported) {
     EXPECT_EQ(Listing(folder.path()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Book, UnusablePlace,
-    Values(PlaceCase{"AFolder",
-                     [](const fs::path& folder) {
-                         fs::create_directory(folder / "people.sqlite");
-                         return folder / "people.sqlite";
-                     },
-                     Kind::NotABook, NotABook},
-           PlaceCase{"UnderAFile",
-                     [](const fs::path& folder) {
-                         WriteBytes(folder / "orvane", "a file");
-                         return folder / "orvane" / "people.sqlite";
-                     },
-                     Kind::CannotOpen, " cannot be opened: not a directory."},
-           PlaceCase{"NameTooLong",
-                     [](const fs::path& folder) { return folder / std::string(300, 'n'); },
-                     Kind::CannotOpen, " cannot be opened: file name too long."}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Book, UnusablePlace,
+                         Values(PlaceCase{"AFolder",
+                                          [](const fs::path& folder) {
+                                              fs::create_directory(folder / "people.sqlite");
+                                              return folder / "people.sqlite";
+                                          },
+                                          Kind::NotABook, NotABook},
+                                PlaceCase{"UnderAFile",
+                                          [](const fs::path& folder) {
+                                              WriteBytes(folder / "orvane", "a file");
+                                              return folder / "orvane" / "people.sqlite";
+                                          },
+                                          Kind::CannotOpen, UnderAFileMessage},
+                                PlaceCase{"NameTooLong",
+                                          [](const fs::path& folder) {
+                                              return folder / std::string(300, 'n');
+                                          },
+                                          Kind::CannotOpen, TooLongMessage}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 // Version 2 of a schema of the test's own: the book's first step, then a column more.
 constexpr SchemaStep Colour{2, "ALTER TABLE people ADD COLUMN colour TEXT NOT NULL DEFAULT 'blue'"};

@@ -81,6 +81,7 @@ PeopleOptions ReadPeopleOptions(std::string_view bytes) {
     options.pairs.rules.y = y;
     options.profile.chart = byte(0) & 1u;
     if (byte(0) & 2u) {
+        options.profile.cycles = true;
         options.profile.on = day(1);
     }
     if (byte(0) & 4u) {
@@ -164,7 +165,7 @@ std::string ProfileJson(const std::string& name, const std::optional<orvane::Dat
     orvane::cli::TextInput in("");
     orvane::cli::TextOutput out;
     std::ostringstream err;
-    if (orvane::cli::ProfileOne(name, options, {in, out, err}) != orvane::cli::ExitOk) {
+    if (orvane::cli::ProfileOne(name, options, {}, {in, out, err}) != orvane::cli::ExitOk) {
         Fail("profile could not read a person that compare read");
     }
     out.text.pop_back();
@@ -302,7 +303,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const orvane::cli::ProfileOptions& options = people.profile;
     const int status = people.compare ? orvane::cli::CompareLines(people.pairs, io)
-                       : profile      ? orvane::cli::ProfileLines(options, io)
+                       : profile      ? orvane::cli::ProfileLines(options, {}, io)
                        : birthdate    ? orvane::cli::BirthdateLines(json, io)
                                       : orvane::cli::NameLines(system, json, io);
     if (status != orvane::cli::ExitOk && status != orvane::cli::ExitFailed) {
@@ -326,7 +327,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 }
                 const bool answered = line.contains("expression");
                 if (line.contains("chart") != (options.chart && answered) ||
-                    line.contains("cycles") != (options.on && line.contains("lifePath"))) {
+                    line.contains("cycles") != (options.cycles && line.contains("lifePath"))) {
                     Fail("a profile answer with a section not asked for, or without one asked for");
                 }
                 if (line.contains("cycles")) {

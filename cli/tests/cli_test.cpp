@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -192,40 +191,24 @@ TEST(CliProfile, TheDayOfTheYearsAheadIsCheckedAsUsage) {
     }
 }
 
-// Today where the test runs, as the program reads it: the local date.
-std::string LocalToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#if defined(_WIN32)
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
-    char text[11];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-    return text;
-}
-
-TEST(CliProfile, CyclesAreReadForTodayUnlessADayIsGiven) {
+// Which day the command is given on is the in-process tests' (profile_test.cpp); here, what
+// holds on any day: without --on the years ahead are read on one day, a day of the calendar,
+// and --on that day reads the same.
+TEST(CliProfile, CyclesAreReadForOneDayUnlessADayIsGiven) {
     const std::vector<std::string> args = {"profile", "--json",     "--cycles",
                                            "--born",  "1984-12-14", "John Smith"};
-    // Run again when midnight passes between the two runs.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const std::string today = LocalToday();
-        const CliRun byDefault = RunCli(args);
-        std::vector<std::string> onToday = args;
-        onToday.insert(onToday.begin() + 3, {"--on", today});
-        const CliRun given = RunCli(onToday);
-        if (LocalToday() != today) {
-            continue;
-        }
-        EXPECT_EQ(byDefault.status, 0);
-        EXPECT_EQ(byDefault.err, "");
-        EXPECT_EQ(nlohmann::json::parse(byDefault.out)["cycles"]["on"], today);
-        EXPECT_EQ(byDefault.out, given.out);
-        return;
-    }
-    ADD_FAILURE() << "the day changed during both attempts";
+    const CliRun byDefault = RunCli(args);
+    EXPECT_EQ(byDefault.status, 0);
+    EXPECT_EQ(byDefault.err, "");
+    const auto cycles = nlohmann::json::parse(byDefault.out)["cycles"];
+    ASSERT_TRUE(cycles["on"].is_string()) << byDefault.out;
+    const std::string day = cycles["on"];
+    ASSERT_EQ(day.size(), 10u) << day;
+    std::vector<std::string> onThatDay = args;
+    onThatDay.insert(onThatDay.begin() + 3, {"--on", day});
+    const CliRun given = RunCli(onThatDay);
+    EXPECT_EQ(given.status, 0);
+    EXPECT_EQ(byDefault.out, given.out);
 }
 
 TEST(CliCompare, TwoNamesAsArgumentsWithTheirDates) {
@@ -343,6 +326,56 @@ TEST(CliBirthdate, ANonDigitIsNamedAndFailsTheRunAtTheEnd) {
 
     // Human batch output keeps one line per input line.
     EXPECT_EQ(RunCli({"birthdate"}, "1x\n12\n").out, "\n3 / 3\n");
+}
+
+// The month itself is the in-process tests' (calendar_test.cpp); here, the arguments.
+TEST(CliCalendar, AMonthIsWrittenForTheBirthDateAndMonthGiven) {
+    const CliRun run = RunCli({"calendar", "--json", "--month", "2026-12", "--born", "1984-12-14"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["born"], "1984-12-14");
+    EXPECT_EQ(json["month"], "2026-12");
+    EXPECT_EQ(json["days"][16],
+              nlohmann::json::parse(R"({"date":"2026-12-17","personalDay":2,"universalDay":3})"));
+    // Without --json, the grid; without --month, some month of the calendar.
+    EXPECT_TRUE(RunCli({"calendar", "--born", "1984-12-14", "--month", "2026-12"})
+                    .out.starts_with("             December 2026\n"));
+    const auto byDefault =
+        nlohmann::json::parse(RunCli({"calendar", "--json", "--born", "1984-12-14"}).out);
+    const std::string month = byDefault["month"];
+    EXPECT_EQ(month.size(), 7u) << month;
+    EXPECT_EQ(byDefault["days"][0]["date"], month + "-01");
+    EXPECT_NE(RunCli({"calendar", "--help"}).out.find("Monday"), std::string::npos);
+}
+
+TEST(CliCalendar, BadUsageExitsWithTwo) {
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"calendar"}, "orvane-cli: --born is required\n"},
+        {{"calendar", "--month", "2026-12"}, "orvane-cli: --born is required\n"},
+        {{"calendar", "--born", "1984-02-30"},
+         "orvane-cli: --born: '1984-02-30' is not a date of the form YYYY-MM-DD.\n"},
+        {{"calendar", "--born", "1984-12"},
+         "orvane-cli: --born: '1984-12' is not a date of the form YYYY-MM-DD.\n"},
+        {{"calendar", "--born", "1984-12-14", "--month", "2026-13"},
+         "orvane-cli: --month: '2026-13' is not a month of the form YYYY-MM.\n"},
+        {{"calendar", "--born", "1984-12-14", "--month", "10000-01"},
+         "orvane-cli: --month: '10000-01' is not a month of the form YYYY-MM.\n"},
+        {{"calendar", "--born", "1984-12-14", "--month", "2026-1"},
+         "orvane-cli: --month: '2026-1' is not a month of the form YYYY-MM.\n"},
+        {{"calendar", "--born", "1984-12-14", "--month", "0000-12"},
+         "orvane-cli: --month: '0000-12' is not a month of the form YYYY-MM.\n"},
+        {{"calendar", "--born", "1984-12-14", "--month", "2026-12-17"},
+         "orvane-cli: --month: '2026-12-17' is not a month of the form YYYY-MM.\n"},
+        {{"calendar", "--born", "1984-12-14", "--month", ""},
+         "orvane-cli: --month: '' is not a month of the form YYYY-MM.\n"},
+    };
+    for (const auto& c : cases) {
+        ExpectBadUsage(c.args, c.err);
+    }
 }
 
 TEST(CliUsage, BadUsageExitsWithTwoAndHelpAndVersionWithZero) {

@@ -29,10 +29,14 @@ CommandRun RunCommand(const std::string& input, Command command) {
     return {status, out.text, err.str()};
 }
 
+// The day a command is given on where a test does not say: no day of the tests' own.
+inline constexpr Date CommandDay{2031, 7, 9};
+
 inline CommandRun RunProfile(const std::string& input, const ProfileOptions& options,
-                             LatinSpelling spelling = LatinSpelling()) {
-    return RunCommand(input,
-                      [&](Streams io) { return ProfileLines(options, io, std::move(spelling)); });
+                             LatinSpelling spelling = LatinSpelling(),
+                             const Date& today = CommandDay) {
+    return RunCommand(
+        input, [&](Streams io) { return ProfileLines(options, today, io, std::move(spelling)); });
 }
 
 inline CommandRun RunCompare(const std::string& input, const CompareOptions& options,

@@ -373,5 +373,33 @@ TEST(Compare, OneFromArgumentsIsNamedByItsTwoNames) {
     EXPECT_EQ(err.str(), "orvane-cli: John Smith\t: Second person: The name is empty.\n");
 }
 
+// The rule in compare's help is written from the table, so that another school's rule is that
+// table changed and the help follows.
+TEST(Compare, HelpWritesThePairingRuleFromItsTable) {
+    constexpr Relation N = Relation::Natural, U = Relation::Neutral, C = Relation::Challenging;
+    const struct {
+        const char* label;
+        PairingRule rule;
+        std::string text;
+    } cases[] = {
+        {"the rule the program reads by", PairRule,
+         "The roots make three families, 1 5 7, 2 4 8 and 3 6 9: two roots of one family are "
+         "natural, one of 1 5 7 and one of 2 4 8 challenging, any other two neutral"},
+        {"a school with no challenging pairs",
+         {{{{1, 5, 7}, {2, 4, 8}, {3, 6, 9}}}, {{{N, U, U}, {U, N, U}, {U, U, N}}}},
+         "The roots make three families, 1 5 7, 2 4 8 and 3 6 9: two roots of one family are "
+         "natural, any other two neutral"},
+        {"families that differ among themselves, in another order",
+         {{{{1, 4, 7}, {2, 5, 8}, {3, 6, 9}}}, {{{N, C, U}, {C, N, U}, {U, U, C}}}},
+         "The roots make three families, 1 4 7, 2 5 8 and 3 6 9: two roots of 1 4 7 or two "
+         "roots of 2 5 8 are natural, two roots of 3 6 9 or one of 1 4 7 and one of 2 5 8 "
+         "challenging, any other two neutral"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(PairRuleText(c.rule), c.text);
+    }
+}
+
 }  // namespace
 }  // namespace orvane::cli

@@ -414,13 +414,21 @@ TEST_F(People, HostileInputGetsAnErrorOrACorrectImport) {
     const CliRun exported = RunOn(book, "export");
     EXPECT_EQ(exported.out, "name,in_use,born,note\r\nNoted,,," + tenMegabytes + "\r\n");
 
-    // Through the arguments, which the system holds to 128 KiB each: a long name, and bytes
-    // that are not UTF-8.
-    EXPECT_EQ(RunOn(book, "add", {std::string(100'000, 'w')}).out, "2\n");
+    // Through the arguments, which Linux holds to 128 KiB each, and Windows' cmd.exe, which runs
+    // the command here, to 8,191 characters a line: a long name, and, where a command line is
+    // bytes rather than UTF-16, bytes that are not UTF-8.
+#if defined(_WIN32)
+    const std::size_t longName = 7'000;
+#else
+    const std::size_t longName = 100'000;
+#endif
+    EXPECT_EQ(RunOn(book, "add", {std::string(longName, 'w')}).out, "2\n");
+#if !defined(_WIN32)
     const CliRun invalid = RunOn(folder_ / "invalid.sqlite", "add", {"Bad\xff"});
     EXPECT_EQ(invalid.status, 1);
     EXPECT_EQ(invalid.err, "orvane-cli: people add: The name is not valid UTF-8.\n");
     EXPECT_FALSE(fs::exists(folder_ / "invalid.sqlite"));
+#endif
 }
 
 #if defined(__linux__)

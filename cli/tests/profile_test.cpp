@@ -7,6 +7,7 @@
 
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -310,8 +311,71 @@ TEST(Profile, ChartShowsTheCountsTheLessonsAndThePassion) {
 ProfileOptions JohnSmithCycles(bool json) {
     ProfileOptions options = Options(json);
     options.born = Date{1984, 12, 14};
+    options.cycles = true;
     options.on = Date{2026, 12, 17};
     return options;
+}
+
+// --cycles reads the years ahead on --on's day, and without it on the day the command is given.
+TEST(Profile, CyclesAreReadOnTheDayGivenOrTheCommandsDay) {
+    const struct {
+        const char* label;
+        bool cycles;
+        std::optional<Date> on;
+        Date today;
+        nlohmann::json day, age;  // null: no years ahead
+    } cases[] = {
+        {"no day given: the command's", true, std::nullopt, {2026, 12, 17}, "2026-12-17", 42},
+        {"the command's day at a year's end", true, std::nullopt, {2026, 12, 31}, "2026-12-31", 42},
+        {"the command's day a birthday", true, std::nullopt, {2027, 12, 14}, "2027-12-14", 43},
+        {"a day given, not the command's",
+         true,
+         Date{2000, 1, 1},
+         {2026, 12, 17},
+         "2000-01-01",
+         15},
+        {"no years ahead asked", false, std::nullopt, {2026, 12, 17}, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ProfileOptions options = Options(true);
+        options.born = Date{1984, 12, 14};
+        options.cycles = c.cycles;
+        options.on = c.on;
+        const CommandRun run = RunProfile("John Smith\n", options, LatinSpelling(), c.today);
+        EXPECT_EQ(run.status, ExitOk);
+        const auto json = nlohmann::json::parse(run.out);
+        ASSERT_EQ(json.contains("cycles"), !c.day.is_null());
+        if (json.contains("cycles")) {
+            EXPECT_EQ(json["cycles"]["on"], c.day);
+            EXPECT_EQ(json["cycles"]["age"], c.age);
+        }
+    }
+}
+
+// Both forms show every line of the table with the chart and the years ahead: the human form
+// each by its caption at the start of a line, the JSON each by its key. A row added to the
+// table that either form forgot fails here.
+TEST(Profile, BothFormsShowEveryLine) {
+    const auto options = [](bool json) {
+        ProfileOptions withAll = JohnSmithCycles(json);
+        withAll.chart = true;
+        return withAll;
+    };
+    std::string human = "\n";
+    human += RunProfile("John Smith\n", options(false)).out;
+    const std::string json = RunProfile("John Smith\n", options(true)).out;
+    for (const ReadingLineField& field : ReadingLines) {
+        SCOPED_TRACE(field.caption);
+        std::string caption = "\n";
+        caption += field.caption;
+        caption += ' ';
+        std::string key = "\"";
+        key += field.key;
+        key += "\":";
+        EXPECT_NE(human.find(caption), std::string::npos);
+        EXPECT_NE(json.find(key), std::string::npos);
+    }
 }
 
 TEST(Profile, CyclesJsonFollowsEverythingElse) {
@@ -383,6 +447,7 @@ TEST(Profile, CyclesWithoutABirthDateChangeNothing) {
     for (const bool json : {false, true}) {
         SCOPED_TRACE(json ? "json" : "human");
         ProfileOptions with = Options(json);
+        with.cycles = true;
         with.on = Date{2026, 12, 17};
         const CommandRun withCycles = RunProfile(lines, with);
         const CommandRun without = RunProfile(lines, Options(json));

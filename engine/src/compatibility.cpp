@@ -17,6 +17,15 @@ void AddMissing(std::string& note, const Reading& person, const ReadingLine& lin
     note += line.note;
 }
 
+// A caption or a title inside a sentence: "natural", "no pair". The captions are ASCII.
+std::string InSentence(std::string_view caption) {
+    std::string text(caption);
+    if (!text.empty() && text.front() >= 'A' && text.front() <= 'Z') {
+        text.front() = static_cast<char>(text.front() - 'A' + 'a');
+    }
+    return text;
+}
+
 }  // namespace
 
 void Compare(const Reading& first, const Reading& second, Comparison& comparison) {
@@ -47,8 +56,7 @@ std::string CountsText(const Comparison& comparison) {
     for (const RelationField& field : Relations) {
         if (!text.empty()) {
             text += ", ";
-            text += static_cast<char>(field.caption.front() - 'A' + 'a');  // the captions are ASCII
-            text += field.caption.substr(1);
+            text += InSentence(field.caption);
         } else {
             text += field.caption;
         }
@@ -56,6 +64,10 @@ std::string CountsText(const Comparison& comparison) {
         text += std::to_string(comparison.Count(field.relation));
     }
     return text;
+}
+
+std::string NoPairText(const NumberPair& number) {
+    return MeaningParagraph(InSentence(NoPairTitle), number.note);
 }
 
 std::string PairNames(const PairReading& pair) {
@@ -80,32 +92,21 @@ std::string ComparisonText(const PairReading& pair) {
     std::string text = PairHeading(pair) + ":\n";
     for (const NumberPair& number : pair.comparison.numbers) {
         text += "\n";
-        text += ReadingLines[number.line].caption;
-        text += ": ";
+        const std::string_view caption = ReadingLines[number.line].caption;
         if (!number.paired) {
-            text += "no pair. ";
-            text += number.note;
-            text += '\n';
+            text += TitledText(caption, NoPairText(number)) + "\n";
             continue;
         }
         const RelationField& relation = RelationFieldOf(number.relation);
-        text += std::to_string(number.values[0]) + " and " + std::to_string(number.values[1]);
-        if (const std::string roots = RootsText(number); !roots.empty()) {
-            text += " (" + roots + ")";
-        }
+        text += TitledText(
+            caption, std::to_string(number.values[0]) + " and " + std::to_string(number.values[1]));
+        text += InBrackets(RootsText(number));
         text += ", ";
         text += relation.key;
-        text += "\n  ";
-        text += relation.title;
-        text += ". ";
-        text += relation.text;
-        text += "\n";
+        text += "\n  " + MeaningParagraph(relation.title, relation.text) + "\n";
     }
     text += '\n';
-    text += CountsCaption;
-    text += ": ";
-    text += CountsText(pair.comparison);
-    text += '\n';
+    text += TitledText(CountsCaption, CountsText(pair.comparison)) + "\n";
     return text;
 }
 

@@ -4,6 +4,7 @@
 
 #include "orvane/bounds.h"
 #include "orvane/cycles.h"
+#include "orvane/reading.h"
 
 namespace orvane {
 
@@ -16,6 +17,30 @@ Weekday WeekdayOf(const Date& date) {
 }
 
 }  // namespace
+
+std::optional<CalendarMonth> ParseMonth(std::string_view text) {
+    // The 1st of the month is a date exactly when the month is one, so ParseDate does the rest.
+    if (text.size() != 7) {
+        return std::nullopt;
+    }
+    const auto first = ParseDate(std::string(text) + "-01");
+    if (!first) {
+        return std::nullopt;
+    }
+    return CalendarMonth{first->year, first->month};
+}
+
+std::string MonthErrorMessage(std::string_view text) {
+    std::string message = "'";
+    message += text;
+    message += "' is not a month of the form YYYY-MM.";
+    return message;
+}
+
+std::string MonthText(const CalendarMonth& month) {
+    CheckBound(MonthExists(month), "the month of a calendar exists");
+    return DateText({month.year, month.month, 1}).substr(0, 7);
+}
 
 MonthDays CalculateMonthDays(const Date& born, const CalendarMonth& month) {
     CheckBound(DateExists(born) && MonthExists(month),

@@ -9,19 +9,6 @@ namespace orvane {
 
 namespace {
 
-constexpr std::string_view Arrow = " \u2192 ";
-
-std::string ChainText(const Chain& chain) {
-    std::string text;
-    for (const std::int64_t n : chain) {
-        if (!text.empty()) {
-            text += Arrow;
-        }
-        text += std::to_string(n);
-    }
-    return text;
-}
-
 // "a + b + c = <chain>"; nothing when the sum is the one term as it stands. `more` terms left
 // out are written as "…" after the last term.
 std::string SumText(const std::vector<std::int64_t>& terms, const Chain& chain,

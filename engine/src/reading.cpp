@@ -1,7 +1,6 @@
 #include "orvane/reading.h"
 
 #include "orvane/cycles.h"
-#include "orvane/letter_systems.h"
 #include "orvane/name_words.h"
 #include "orvane/utf8.h"
 
@@ -111,17 +110,6 @@ void ReadChart(const ReadingLineField& field, const InclusionChart& chart, Readi
     }
 }
 
-// A chain as orvane-cli writes it: "58 → 13 → 4".
-void AssignChainText(std::string& text, const Chain& chain) {
-    text.clear();
-    for (const std::int64_t n : chain) {
-        if (!text.empty()) {
-            text += " \u2192 ";
-        }
-        text += std::to_string(n);
-    }
-}
-
 // "ages 0–33, 1984–2017"; "ages 52 on, 2036 on" for the last stage.
 void AssignSpanText(std::string& text, const ReadingLine& line) {
     text = "ages " + RangeText(line.fromAge, line.toAge) + ", " +
@@ -145,7 +133,7 @@ void ReadCycle(const ReadingRequest& request, const Reading& reading, const Read
     line.value = line.chain.back();
     line.meaning = field.meaningOf(line.value);
     if (request.texts) {
-        AssignChainText(line.working, line.chain);
+        AppendChainText(line.working, line.chain);  // cleared with the line
         if (field.kind == LineKind::Stage) {
             AssignSpanText(line.span, line);
         }
@@ -214,155 +202,6 @@ void MakeReading(const ReadingRequest& request, Reading& reading) {
             }
         });
     }
-}
-
-std::string RulesText(const NameRules& rules) {
-    std::string text(LetterSystems[rules.system].caption);
-    text += ", ";
-    text += YRuleOf(rules.y).words;
-    text += rules.keepMasters ? ", master numbers kept" : ", master numbers reduced";
-    text += rules.reduceWords ? ", each word reduced first" : ", words added whole";
-    return text;
-}
-
-std::string DateText(const Date& date) {
-    char text[11];
-    // Four, two and two digits: DateExists dates have no more.
-    const auto digits = [&](std::size_t at, int n, int count) {
-        for (int i = count - 1; i >= 0; --i) {
-            text[at + static_cast<std::size_t>(i)] = static_cast<char>('0' + n % 10);
-            n /= 10;
-        }
-    };
-    digits(0, date.year, 4);
-    text[4] = '-';
-    digits(5, date.month, 2);
-    text[7] = '-';
-    digits(8, date.day, 2);
-    return std::string(text, 10);
-}
-
-std::string ValueList(const std::vector<int>& values) {
-    if (values.empty()) {
-        return "none";
-    }
-    std::string text;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) {
-            text += i + 1 == values.size() ? " and " : ", ";
-        }
-        text += std::to_string(values[i]);
-    }
-    return text;
-}
-
-std::string RangeText(int from, const std::optional<int>& to) {
-    return std::to_string(from) + (to ? "\u2013" + std::to_string(*to) : " on");
-}
-
-std::string TitledText(const NumberMeaning& meaning) {
-    std::string text(meaning.title);
-    text += ": ";
-    text += meaning.text;
-    return text;
-}
-
-std::string OnText(const Reading& reading) {
-    if (!reading.on) {
-        return {};
-    }
-    const std::optional<int>& age = reading.cycles.age;
-    return DateText(*reading.on) +
-           (age ? ", age " + std::to_string(*age) : std::string(", before the birth date"));
-}
-
-std::string ValuesText(const ReadingLineField& field, const ReadingLine& line) {
-    return std::string(field.caption) + ": " + ValueList(line.values);
-}
-
-std::string ReadingText(const Reading& reading) {
-    if (!reading.hasName) {
-        return {};
-    }
-    std::string text;
-    text += "Name: " + reading.name + "\n";
-    if (!reading.ignored.empty()) {
-        text += "Ignored: " + reading.ignored + "\n";
-    }
-    text += "Born: " + (reading.born ? DateText(*reading.born) : std::string("not given")) + "\n";
-    text += "Rules: " + RulesText(reading.rules) + "\n";
-    for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
-        const ReadingLineField& field = ReadingLines[i];
-        const ReadingLine& line = reading.lines[i];
-        if (!line.given && field.kind != LineKind::CoreNumber) {
-            continue;  // a section left out
-        }
-        if (i == 0 || field.section != ReadingLines[i - 1].section) {
-            if (field.section != ReadingSection::Numbers) {
-                text += "\n";
-                text += SectionOf(field).caption;
-                if (field.section == ReadingSection::Cycles) {
-                    text += " on " + OnText(reading);
-                }
-                text += ":\n";
-            }
-        }
-        switch (field.kind) {
-            case LineKind::CoreNumber:
-                text += "\n" + std::string(field.caption) + ": ";
-                if (!line.given) {
-                    text += line.note + "\n";
-                    break;
-                }
-                text += std::to_string(line.value);
-                if (!line.marks.empty()) {
-                    text += " (" + line.marks + ")";
-                }
-                text += "\n  " + line.working + "\n";
-                if (line.meaning != nullptr) {
-                    text += "  " + std::string(line.meaning->title) + ". " +
-                            std::string(line.meaning->text) + "\n";
-                } else {
-                    text += "  " + line.note + "\n";
-                }
-                if (line.debt != nullptr) {
-                    text += "  " + TitledText(*line.debt) + "\n";
-                }
-                break;
-            case LineKind::Counts:
-                // Three rows of three, as the chart is drawn.
-                for (std::size_t row = 0; row < 3; ++row) {
-                    text += " ";
-                    for (std::size_t column = 0; column < 3; ++column) {
-                        const std::size_t value = row * 3 + column + 1;
-                        const std::string count = std::to_string(line.values.at(value - 1));
-                        text += " " + std::to_string(value) + ": " +
-                                std::string(count.size() < 3 ? 3 - count.size() : 0, ' ') + count;
-                    }
-                    text += "\n";
-                }
-                break;
-            case LineKind::Values:
-                text += ValuesText(field, line) + "\n";
-                break;
-            case LineKind::Period:
-            case LineKind::Stage:
-                text += std::string(field.caption) + ": " + std::to_string(line.value);
-                if (field.kind == LineKind::Stage) {
-                    text += ", " + line.span + (line.current ? " (now)" : "");
-                }
-                if (line.chain.size() > 1) {
-                    text += "  (" + line.working + ")";
-                }
-                text += "\n";
-                if (line.meaning != nullptr) {
-                    text += "  " + std::string(line.meaning->title) + ". " +
-                            std::string(line.meaning->text) + "\n";
-                }
-                break;
-        }
-    }
-    return text;
 }
 
 }  // namespace orvane

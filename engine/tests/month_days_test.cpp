@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace orvane {
@@ -165,6 +166,47 @@ TEST(MonthExists, FromTheCalendarsFirstMonthToItsLast) {
     for (const auto& c : cases) {
         EXPECT_EQ(MonthExists(c.month), c.exists) << c.month.year << '-' << c.month.month;
     }
+}
+
+TEST(ParseMonth, TakesMonthsOfTheCalendarWrittenYyyyMm) {
+    const struct {
+        std::string text;
+        std::optional<CalendarMonth> month;
+    } cases[] = {
+        {"2026-12", CalendarMonth{2026, 12}},
+        {"2024-02", CalendarMonth{2024, 2}},
+        {"0001-01", CalendarMonth{1, 1}},
+        {"9999-12", CalendarMonth{9999, 12}},
+        {"2026-13", std::nullopt},
+        {"2026-00", std::nullopt},
+        {"0000-12", std::nullopt},
+        {"10000-01", std::nullopt},
+        {"2026-1", std::nullopt},
+        {"2026-1-", std::nullopt},  // seven characters, the month not two digits
+        {"2026-12-01", std::nullopt},
+        {"2026/12", std::nullopt},
+        {"202612", std::nullopt},
+        {" 2026-12", std::nullopt},
+        {"2026-12 ", std::nullopt},
+        {"+026-12", std::nullopt},
+        {"2026--1", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseMonth(c.text), c.month) << '\'' << c.text << '\'';
+    }
+}
+
+TEST(MonthErrorMessage, QuotesTheTextAndNamesTheForm) {
+    EXPECT_EQ(MonthErrorMessage("2026-13"), "'2026-13' is not a month of the form YYYY-MM.");
+    EXPECT_EQ(MonthErrorMessage(""), "'' is not a month of the form YYYY-MM.");
+}
+
+TEST(MonthText, FourDigitsOfYearAndTwoOfMonth) {
+    EXPECT_EQ(MonthText({2026, 12}), "2026-12");
+    EXPECT_EQ(MonthText({1, 1}), "0001-01");
+    EXPECT_EQ(MonthText({9999, 9}), "9999-09");
+    EXPECT_EQ(MonthText({984, 2}), "0984-02");
 }
 
 // A week starting on Monday puts a Tuesday 1st after one empty cell; one starting on Sunday,

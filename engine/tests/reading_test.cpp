@@ -296,8 +296,8 @@ TEST(MakeReading, TheDateNumbersSayWhyTheyHaveNoValue) {
         Reading reading;
         MakeReading(request, reading);
         EXPECT_FALSE(reading.on);  // the years ahead need the birth date
-        for (const std::string_view key : {"lifePath", "birthday", "maturity"}) {
-            SCOPED_TRACE(key);
+        for (const LineKey key : {LineKey("lifePath"), LineKey("birthday"), LineKey("maturity")}) {
+            SCOPED_TRACE(ReadingLines[key.index].key);
             EXPECT_FALSE(reading.Line(key).given);
             EXPECT_EQ(reading.Line(key).note, c.note);
         }
@@ -371,6 +371,29 @@ TEST(ReadingLines, EachLineHasWhatItsKindReads) {
         EXPECT_EQ(line.kind == LineKind::Stage, line.stage != nullptr);
         EXPECT_NE(line.meaningOf, nullptr);
     }
+}
+
+// Copy shows every heading and every line of the table, by its caption; a Counts line by its
+// picture, three rows of three under the section's heading. A row added to a table that Copy
+// forgot fails here.
+TEST(ReadingText, ShowsEveryHeadingAndEveryLine) {
+    ReadingRequest request = JohnSmithRequest();
+    request.name = request.letters = "John Smith 7";  // the 7 counts nothing: it is ignored
+    Reading reading;
+    MakeReading(request, reading);
+    const std::string text = ReadingText(reading);
+    for (const HeadingField& heading : ReadingHeadings) {
+        SCOPED_TRACE(heading.caption);
+        EXPECT_NE(text.find(std::string(heading.caption) + ": "), std::string::npos);
+    }
+    for (const ReadingLineField& field : ReadingLines) {
+        SCOPED_TRACE(field.caption);
+        const std::string shown = field.kind == LineKind::Counts
+                                      ? std::string(SectionOf(field).caption) + ":\n  1: "
+                                      : "\n" + std::string(field.caption) + ": ";
+        EXPECT_NE(text.find(shown), std::string::npos);
+    }
+    EXPECT_NE(text.find("\nIgnored: 7\n"), std::string::npos);
 }
 
 }  // namespace

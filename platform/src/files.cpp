@@ -79,7 +79,8 @@ std::optional<SystemError> WriteIntoDevice(const std::filesystem::path& path,
     return failure;
 }
 
-std::optional<SystemError> ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+std::optional<SystemError> ReplaceFileWhole(const std::filesystem::path& path,
+                                            std::string_view bytes) {
     // A name of the process's own beside the file; one left by a process that was killed is
     // stepped over.
     std::wstring temporary;
@@ -147,7 +148,8 @@ std::optional<SystemError> WriteIntoDevice(const std::filesystem::path& path,
     return failure;
 }
 
-std::optional<SystemError> ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+std::optional<SystemError> ReplaceFileWhole(const std::filesystem::path& path,
+                                            std::string_view bytes) {
     const std::filesystem::path folder =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     // mkstemp makes the file 0600 and its name unused.

@@ -163,14 +163,14 @@ std::vector<std::string> Entries(const fs::path& folder) {
 
 TEST_F(Files, ReplacesAFileWholeAndOwnerOnly) {
     const fs::path made = folder_ / "made.csv";
-    EXPECT_EQ(platform::ReplaceFile(made, "first\n"), std::nullopt);
+    EXPECT_EQ(platform::ReplaceFileWhole(made, "first\n"), std::nullopt);
     EXPECT_EQ(Read(made), "first\n");
     const fs::path old = Write("old.csv", std::string(100'000, 'o'));
     fs::permissions(old, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                              fs::perms::others_read);
-    EXPECT_EQ(platform::ReplaceFile(old, "new"), std::nullopt);
+    EXPECT_EQ(platform::ReplaceFileWhole(old, "new"), std::nullopt);
     EXPECT_EQ(Read(old), "new");
-    EXPECT_EQ(platform::ReplaceFile(old, ""), std::nullopt);
+    EXPECT_EQ(platform::ReplaceFileWhole(old, ""), std::nullopt);
     EXPECT_EQ(Read(old), "");
     EXPECT_EQ(Entries(folder_), (std::vector<std::string>{"made.csv", "old.csv"}));
 #if !defined(_WIN32)
@@ -187,11 +187,11 @@ TEST_F(Files, AReplaceThatFailsLeavesWhatWasThere) {
     const fs::path taken = folder_ / "taken";
     fs::create_directories(taken);
     std::ofstream(taken / "kept.txt") << "kept";
-    const std::optional<SystemError> overFolder = platform::ReplaceFile(taken, "new");
+    const std::optional<SystemError> overFolder = platform::ReplaceFileWhole(taken, "new");
     ASSERT_TRUE(overFolder.has_value());
     EXPECT_EQ(Read(taken / "kept.txt"), "kept");
     const std::optional<SystemError> noFolder =
-        platform::ReplaceFile(folder_ / "no" / "such" / "file.csv", "new");
+        platform::ReplaceFileWhole(folder_ / "no" / "such" / "file.csv", "new");
     ASSERT_TRUE(noFolder.has_value());
 #if defined(_WIN32)
     EXPECT_EQ(platform::ProblemOf(*noFolder), Problem::InvalidFilename);

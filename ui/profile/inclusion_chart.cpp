@@ -80,7 +80,6 @@ InclusionChartView::InclusionChartView(QWidget* parent) : QWidget(parent) {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    setAccessibleName(QStringLiteral("Inclusion chart"));
     setAccessibleDescription(InclusionChartDescription(chart_));
 }
 

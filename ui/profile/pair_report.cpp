@@ -44,8 +44,10 @@ private:
         const QFont details = Font(10);
         for (const Reading& person : pair.people) {
             const QString name = FromEngine(person.name);
-            y += Text(name + QStringLiteral(" \u2014 ") + BornText(person), details, Ink,
-                      page_.left(), y, page_.width(), Fit{1}, {Range(0, name.size(), true, false)});
+            y += Text(
+                name + QStringLiteral(" \u2014 ") + FromEngine(HeadingLine(person, Heading::Born)),
+                details, Ink, page_.left(), y, page_.width(), Fit{1},
+                {Range(0, name.size(), true, false)});
         }
         y += Text(FromEngine(RulesText(pair.people[0].rules)), details, Ink, page_.left(), y,
                   page_.width(), Fit{2});
@@ -113,8 +115,8 @@ private:
                 Put(QPointF(valueX[side] + (valueWidth - Width(value, valueFont)) / 2, top),
                     std::move(text));
             }
-            QString meaningTitle = NoPairText;
-            QString meaning = FromEngine(number.note);
+            std::string_view meaningTitle = NoPairTitle;
+            std::string_view meaning = number.note;
             if (number.paired) {
                 const RelationField& relation = RelationFieldOf(number.relation);
                 qreal relationY = top + Text(FromEngine(relation.caption), heading, Ink, relationX,
@@ -122,14 +124,13 @@ private:
                 relationY += Text(FromEngine(RootsText(number)), body, Grey, relationX, relationY,
                                   relationWidth, Fit{1});
                 bottom = std::max(bottom, relationY);
-                meaningTitle = FromEngine(relation.title);
-                meaning = FromEngine(relation.text);
+                meaningTitle = relation.title;
+                meaning = relation.text;
             }
-            meaningTitle += QStringLiteral(". ");
             const qreal meaningY = meaningBelow ? bottom + Gap(2) : top;
             const qreal meaningHeight =
-                Text(meaningTitle + meaning, body, Ink, meaningX, meaningY, meaningWidth,
-                     Fit{.height = limit}, {Range(0, meaningTitle.size(), true, false)});
+                Text(FromEngine(MeaningParagraph(meaningTitle, meaning)), body, Ink, meaningX,
+                     meaningY, meaningWidth, Fit{.height = limit}, {TitleRange(meaningTitle)});
             meaningHeights_.push_back(meaningHeight);
             y = std::max(bottom, meaningY + meaningHeight) + Gap(5);
         }

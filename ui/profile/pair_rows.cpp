@@ -151,7 +151,7 @@ void PairRows::Show(const PairReading& pair) {
         } else {
             ShowText(row.relation, QString());
             ShowText(row.roots, QString());
-            row.meaningTitle->setText(NoPairText);
+            row.meaningTitle->setText(FromEngine(NoPairTitle));
             row.meaning->SetText(FromEngine(number.note));
         }
     }

@@ -5,15 +5,22 @@
 
 namespace orvane::ui {
 
-void MakeReading(const ReadingRequest& request, Reading& reading) {
-    const ForEngine name(request.name);
-    const ForEngine bornError(request.bornError);
-    orvane::ReadingRequest engineRequest{name, name, request.born, request.rules, bornError};
-    engineRequest.nameLimit = NameShownLimit;
-    engineRequest.wordLimit = WorkingWordLimit;
-    engineRequest.workingLimit = WorkingShownLimit;
-    engineRequest.on = request.on;
-    orvane::MakeReading(engineRequest, reading);
+void ReadPerson(const PersonFields& person, Reading& reading) {
+    const ForEngine name(person.name);
+    const ForEngine bornError(person.bornError);
+    MakeReading(
+        {
+            .name = name,
+            .letters = name,
+            .born = person.born,
+            .rules = person.rules,
+            .bornError = bornError,
+            .nameLimit = NameShownLimit,
+            .wordLimit = WorkingWordLimit,
+            .workingLimit = WorkingShownLimit,
+            .on = person.on,
+        },
+        reading);
 }
 
 QString WidestRootsText() {
@@ -24,9 +31,9 @@ QString WidestRootsText() {
     return FromEngine(RootsText(widest));
 }
 
-Reading MakeReading(const ReadingRequest& request) {
+Reading ReadPerson(const PersonFields& person) {
     Reading reading;
-    MakeReading(request, reading);
+    ReadPerson(person, reading);
     return reading;
 }
 

@@ -11,14 +11,14 @@
 
 namespace orvane::ui {
 
-// Whose reading, by which rules.
-struct ReadingRequest {
+// What the window's fields say of a person: whose reading, by which rules.
+struct PersonFields {
     QString name;  // as typed; empty (or spaces only) for none
-    std::optional<Date> born;
-    NameRules rules;
+    std::optional<Date> born = {};
+    NameRules rules = {};
     // Without `born`, why the date numbers have none when a date was typed that is no date
     // ("'1984-13-01' is not a date of the form YYYY-MM-DD."); empty when none was typed.
-    QString bornError;
+    QString bornError = {};
     // The day the years ahead are read for; none: no years.
     std::optional<Date> on = {};
 };
@@ -33,16 +33,13 @@ inline constexpr std::size_t WorkingShownLimit = 600;
 // What the window asks for while the name field holds no name.
 inline const QString NoNameText = QStringLiteral("Type a name in the main window's name field.");
 
-// What takes a relation's meaning's place where one of two people lacks a core number.
-inline const QString NoPairText = QStringLiteral("No pair");
-
 // The widest roots a pair can show ("roots 8 and 8"), for the room of the relations' column.
 QString WidestRootsText();
 
-// The engine counts the letters A to Z; a character outside ASCII it counts as nothing and
-// lists among the ignored, whole.
-Reading MakeReading(const ReadingRequest& request);
+// The reading of a person as the window shows it. The engine counts the letters A to Z; a
+// character outside ASCII it counts as nothing and lists among the ignored, whole.
+Reading ReadPerson(const PersonFields& person);
 // The same into `reading`, which keeps what still holds (the years ahead, while the dates hold).
-void MakeReading(const ReadingRequest& request, Reading& reading);
+void ReadPerson(const PersonFields& person, Reading& reading);
 
 }  // namespace orvane::ui

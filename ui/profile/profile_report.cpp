@@ -115,14 +115,16 @@ private:
     // The name, the date, the rules, and what of the name counts nothing.
     qreal Header(const Reading& reading, qreal y) {
         const QFont name = Font(20, true);
-        y += Text(FromEngine(reading.name), name, Ink, page_.left(), y, page_.width(), Fit{2});
+        y += Text(FromEngine(HeadingText(reading, Heading::Name)), name, Ink, page_.left(), y,
+                  page_.width(), Fit{2});
         y += Gap(4);
         const QFont details = Font(10);
-        for (const QString& line : {BornText(reading), FromEngine(RulesText(reading.rules))}) {
+        for (const QString& line : {FromEngine(HeadingLine(reading, Heading::Born)),
+                                    FromEngine(HeadingText(reading, Heading::Rules))}) {
             y += Text(line, details, Ink, page_.left(), y, page_.width(), Fit{2});
         }
         if (!reading.ignored.empty()) {
-            y += Text(QStringLiteral("Ignored: ") + FromEngine(reading.ignored), details, Grey,
+            y += Text(FromEngine(HeadingLine(reading, Heading::Ignored)), details, Grey,
                       page_.left(), y, page_.width(), Fit{1});
         }
         y += Gap(8);
@@ -154,6 +156,7 @@ private:
             QString title = caption;
             QList<QTextLayout::FormatRange> formats;
             if (!marks.isEmpty()) {
+                // The marks set apart by room and type, where a line of text has brackets.
                 title += QStringLiteral("   ") + marks;
                 formats << Range(caption.size() + 3, marks.size(), true, true);
             }
@@ -164,10 +167,8 @@ private:
                 y += Text(FromEngine(number.working), body, Grey, x, y, width, Fit{3, room()});
             }
             if (number.meaning != nullptr) {
-                const QString meaningTitle =
-                    FromEngine(number.meaning->title) + QStringLiteral(". ");
-                y += Text(meaningTitle + FromEngine(number.meaning->text), body, Ink, x, y, width,
-                          Fit{.height = room()}, {Range(0, meaningTitle.size(), true, false)});
+                y += Text(FromEngine(MeaningParagraph(*number.meaning)), body, Ink, x, y, width,
+                          Fit{.height = room()}, {TitleRange(number.meaning->title)});
             }
             if (number.debt != nullptr) {
                 y += Text(FromEngine(TitledText(*number.debt)), aside, Ink, x, y, width,
@@ -249,8 +250,8 @@ private:
             FromEngine(ReadingSections[static_cast<std::size_t>(ReadingSection::Cycles)].caption);
         y += Text(heading, Font(12, true), Ink, page_.left(), y, page_.width());
         y += Gap(2);
-        const QString on = QStringLiteral("Read on ") + FromEngine(OnText(reading)) + u'.';
-        y += Text(on, body, Grey, page_.left(), y, page_.width(), Fit{1});
+        y += Text(FromEngine(OnSentence(reading)), body, Grey, page_.left(), y, page_.width(),
+                  Fit{1});
         y += Gap(6);
         QStringList aside, now;
         for (std::size_t i = 0; i < ReadingLines.size(); ++i) {

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,17 +17,15 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <algorithm>
-#include <array>
 
 #include "orvane/letter_systems.h"
-#include "orvane/meanings.h"
+#include "profile/chart_rows.h"
 #include "profile/elided_label.h"
 #include "profile/keep_control.h"
+#include "profile/number_rows.h"
 #include "profile/pair_rows.h"
 #include "profile/profile_report.h"
-#include "profile/row_label.h"
 #include "profile/stage_chart.h"
 #include "profile/wrapped_label.h"
 #include "profile/years_rows.h"
@@ -37,6 +34,7 @@
 #include "shared/date_field.h"
 #include "shared/engine_text.h"
 #include "shared/error_report.h"
+#include "shared/focus_in_view.h"
 #include "shared/name_field.h"
 #include "shared/placement.h"
 #include "shared/save_file.h"
@@ -46,35 +44,14 @@ namespace orvane::ui {
 
 namespace {
 
-// The widest marks a number can have: a karmic debt leads to 4, 5, 7 or 1, never to a master
-// number, so no number has both marks.
-const QString WidestMarks = QStringLiteral("karmic debt 19");
-
-// Every meaning a number's value can have.
-const QStringList& AllMeanings() {
-    static const QStringList meanings = [] {
-        QStringList texts;
-        for (const NumberMeaning& meaning : ValueMeanings) {
-            texts << FromEngine(meaning.text);
-        }
-        return texts;
-    }();
-    return meanings;
-}
-
-// "Karmic lessons: 2 and 9": one of the lines read from the inclusion chart.
-QString ChartLineText(const Reading& reading, std::string_view key) {
-    return FromEngine(ValuesText(ReadingLines[LineIndex(key)], reading.Line(key)));
-}
-
 // The birth date that a date field gives a reading: none for an empty field, and why for a text
 // that is no date.
-void TakeBirthDate(const QLineEdit* field, ReadingRequest& request) {
+void TakeBirthDate(const QLineEdit* field, PersonFields& person) {
     const QString text = field->text().trimmed();
     if (!text.isEmpty()) {
-        request.born = DateIn(field);
-        if (!request.born) {
-            request.bornError = NotADateText(text);
+        person.born = DateIn(field);
+        if (!person.born) {
+            person.bornError = NotADateText(text);
         }
     }
 }
@@ -104,46 +81,39 @@ ProfileWindow::ProfileWindow(const Surroundings& surroundings, BookAccess& book,
         sections << FromEngine(section.caption);
     }
     ui->ReadingArea->setAccessibleName(sections.join(QStringLiteral(", ")));
+    KeepFocusInView(*ui->ReadingArea);
     ui->DateEdit->setMinimumWidth(DateFieldWidth(ui->DateEdit));
     ui->ChartCaption->setText(
         FromEngine(ReadingSections[static_cast<std::size_t>(ReadingSection::Chart)].caption));
-    ui->LessonsLabel->setAccessibleName(
-        FromEngine(ReadingLines[LineIndex("karmicLessons")].caption));
-    ui->PassionLabel->setAccessibleName(
-        FromEngine(ReadingLines[LineIndex("hiddenPassion")].caption));
     QFont bold = ui->ChartCaption->font();
     bold.setBold(true);
     ui->ChartCaption->setFont(bold);
-    MakeNumberRows();
-    // The chart's column keeps one width, whatever its lines say: a column that widened with
-    // "Karmic lessons: 2, 3, 4, 6, 8 and 9" would narrow the numbers' texts and move every row.
-    const int chartSide = ui->ChartView->sizeHint().width();
-    for (QWidget* widget :
-         {static_cast<QWidget*>(ui->ChartCaption), static_cast<QWidget*>(ui->ChartView),
-          static_cast<QWidget*>(ui->LessonsLabel), static_cast<QWidget*>(ui->PassionLabel)}) {
-        widget->setFixedWidth(chartSide);
-    }
+    numbers_ = std::make_unique<NumberRows>(ui->ReadingContents, ui->NumbersGrid);
+    chart_ = std::make_unique<ChartRows>(ui->ReadingContents, ui->ChartColumn);
+    ui->ChartCaption->setFixedWidth(chart_->Width());
 
-    calendarPopup_ = DateCalendar(this, ui->DateEdit, QStringLiteral("Birth date calendar"),
-                                  QStringLiteral("DateCalendar"));
-    connect(ui->DateCalendarButton, &QToolButton::clicked, this,
-            [this] { OpenCalendar(calendarPopup_, ui->DateEdit); });
+    const QDate today = surroundings_.today.date;
+    BindDateField(this,
+                  {.field = ui->DateEdit,
+                   .calendarButton = ui->DateCalendarButton,
+                   .resetButton = ui->DateClearButton,
+                   .calendarName = QStringLiteral("Birth date calendar"),
+                   .calendarObject = QStringLiteral("DateCalendar")},
+                  today);
 
     MakeYearsSection();
-    onCalendarPopup_ = DateCalendar(this, ui->OnEdit, QStringLiteral("Calendar of the day read on"),
-                                    QStringLiteral("OnCalendar"));
-    ui->OnEdit->setText(ToDateText(surroundings_.today.date));
-    connect(ui->OnCalendarButton, &QToolButton::clicked, this,
-            [this] { OpenCalendar(onCalendarPopup_, ui->OnEdit); });
-    connect(ui->OnTodayButton, &QToolButton::clicked, this, [this] {
-        ui->OnEdit->setText(ToDateText(surroundings_.today.date));
-        ui->OnEdit->setFocus(Qt::OtherFocusReason);
-    });
+    // The years are read on today until another day is typed, and Today brings it back.
+    const QString todayText = ToDateText(today);
+    BindDateField(this,
+                  {.field = ui->OnEdit,
+                   .calendarButton = ui->OnCalendarButton,
+                   .resetButton = ui->OnTodayButton,
+                   .resetText = todayText,
+                   .calendarName = QStringLiteral("Calendar of the day read on"),
+                   .calendarObject = QStringLiteral("OnCalendar")},
+                  today);
+    ui->OnEdit->setText(todayText);
     connect(ui->OnEdit, &QLineEdit::textChanged, this, &ProfileWindow::Update);
-    connect(ui->DateClearButton, &QToolButton::clicked, this, [this] {
-        ui->DateEdit->clear();
-        ui->DateEdit->setFocus(Qt::OtherFocusReason);
-    });
     connect(ui->DateEdit, &QLineEdit::textChanged, this, &ProfileWindow::Update);
     connect(ui->YRuleBox, &QComboBox::currentIndexChanged, this, &ProfileWindow::Update);
     connect(ui->KeepMastersBox, &QCheckBox::toggled, this, &ProfileWindow::Update);
@@ -159,77 +129,6 @@ ProfileWindow::ProfileWindow(const Surroundings& surroundings, BookAccess& book,
 }
 
 ProfileWindow::~ProfileWindow() = default;
-
-void ProfileWindow::MakeNumberRows() {
-    QWidget* contents = ui->ReadingContents;
-    QGridLayout* grid = ui->NumbersGrid;
-    const QFont valueFont = ValueFont(font());
-    int gridRow = 0;
-    int captionWidth = 0;
-    for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
-        const ReadingLineField& field = ReadingLines[i];
-        if (field.kind != LineKind::CoreNumber) {
-            continue;
-        }
-        const QString key = FromEngine(field.key);
-        if (gridRow > 0) {
-            grid->addWidget(RowRule(contents, key + QStringLiteral("Rule")), gridRow++, 0, 1, 3);
-        }
-        // The caption with the marks under it, in bold: a master number or a karmic debt is
-        // seen at once. The first two columns are as wide as their widest possible text, so
-        // that nothing moves sideways as the numbers change.
-        QVBoxLayout* headingLines = RowCell(contents, key + QStringLiteral("Heading"));
-        QWidget* heading = headingLines->parentWidget();
-        QLabel* caption = RowLabel<QLabel>(heading, key + QStringLiteral("Caption"), true);
-        caption->setText(FromEngine(field.caption));
-        NumberRow row{};
-        row.line = i;
-        row.marks = RowLabel<QLabel>(heading, key + QStringLiteral("Marks"), true);
-        headingLines->addWidget(caption);
-        headingLines->addWidget(row.marks);
-        headingLines->addStretch();
-        captionWidth = std::max({captionWidth, caption->sizeHint().width(),
-                                 row.marks->fontMetrics().horizontalAdvance(WidestMarks)});
-        row.value = RowLabel<QLabel>(contents, key + QStringLiteral("Value"), true);
-        row.value->setFont(valueFont);
-        row.value->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        row.value->setFixedWidth(QFontMetrics(valueFont).horizontalAdvance(QStringLiteral("88")));
-
-        QVBoxLayout* lines = RowCell(contents, key + QStringLiteral("Details"));
-        QWidget* details = lines->parentWidget();
-        row.working = RowLabel<WrappedLabel>(details, key + QStringLiteral("Working"), false);
-        // The arrows of a working may come from a fallback face with taller lines than the
-        // window's (Wine's Tahoma has no arrow): a line with one keeps its room throughout.
-        row.working->KeepRoomFor({QStringLiteral("0 \u2192 0")});
-        row.meaningTitle = RowLabel<QLabel>(details, key + QStringLiteral("MeaningTitle"), true);
-        // The meaning, or the note that says why there is none. Whichever meaning it shows, it
-        // keeps the room of the longest, so that the rows below stay put while the user types.
-        row.meaning = RowLabel<WrappedLabel>(details, key + QStringLiteral("Meaning"), false);
-        for (QLabel* label : {static_cast<QLabel*>(row.working), row.meaningTitle,
-                              static_cast<QLabel*>(row.meaning)}) {
-            lines->addWidget(label);
-        }
-        lines->addStretch();
-
-        grid->addWidget(heading, gridRow, 0);
-        grid->addWidget(row.value, gridRow, 1, Qt::AlignTop);
-        grid->addWidget(details, gridRow, 2);
-        ++gridRow;
-        rows_.push_back(row);
-    }
-    // The karmic debts the numbers carry, under them all: they come and go as the user types,
-    // and move nothing above them. (The reading's vertical scroll bar always shows, as the form
-    // says: one that came and went with them would narrow the texts and move every row.)
-    debtsCaption_ = RowLabel<QLabel>(contents, QStringLiteral("DebtsCaption"), true);
-    debtsCaption_->setText(QStringLiteral("Karmic debts"));
-    debts_ = RowLabel<WrappedLabel>(contents, QStringLiteral("DebtsLabel"), false);
-    grid->addWidget(debtsCaption_, gridRow++, 0, 1, 3);
-    grid->addWidget(debts_, gridRow++, 0, 1, 3);
-
-    grid->setColumnMinimumWidth(0, captionWidth);
-    grid->setColumnStretch(2, 1);
-    grid->setRowStretch(gridRow, 1);  // the rows keep together at the top
-}
 
 void ProfileWindow::MakeYearsSection() {
     QFont bold = font();
@@ -248,15 +147,13 @@ void ProfileWindow::MakeYearsSection() {
 void ProfileWindow::MakeSecondPerson() {
     UseNameFieldRules(ui->SecondNameEdit);
     ui->SecondDateEdit->setMinimumWidth(DateFieldWidth(ui->SecondDateEdit));
-    secondCalendarPopup_ = DateCalendar(this, ui->SecondDateEdit,
-                                        QStringLiteral("Second person's birth date calendar"),
-                                        QStringLiteral("SecondDateCalendar"));
-    connect(ui->SecondDateCalendarButton, &QToolButton::clicked, this,
-            [this] { OpenCalendar(secondCalendarPopup_, ui->SecondDateEdit); });
-    connect(ui->SecondDateClearButton, &QToolButton::clicked, this, [this] {
-        ui->SecondDateEdit->clear();
-        ui->SecondDateEdit->setFocus(Qt::OtherFocusReason);
-    });
+    BindDateField(this,
+                  {.field = ui->SecondDateEdit,
+                   .calendarButton = ui->SecondDateCalendarButton,
+                   .resetButton = ui->SecondDateClearButton,
+                   .calendarName = QStringLiteral("Second person's birth date calendar"),
+                   .calendarObject = QStringLiteral("SecondDateCalendar")},
+                  surroundings_.today.date);
     connect(ui->SecondNameEdit, &QLineEdit::textChanged, this, &ProfileWindow::UpdateSecond);
     connect(ui->SecondDateEdit, &QLineEdit::textChanged, this, &ProfileWindow::UpdateSecond);
     connect(ui->AddSecondButton, &QPushButton::clicked, this, &ProfileWindow::AddSecond);
@@ -341,16 +238,16 @@ void ProfileWindow::Update() {
 }
 
 void ProfileWindow::Recalculate() {
-    ReadingRequest request{name_, std::nullopt, Rules(), {}, DateIn(ui->OnEdit)};
-    TakeBirthDate(ui->DateEdit, request);
-    MakeReading(request, reading_);
-    keep_->Show(name_, request.born, request.bornError.isEmpty());
+    PersonFields person{.name = name_, .rules = Rules(), .on = DateIn(ui->OnEdit)};
+    TakeBirthDate(ui->DateEdit, person);
+    ReadPerson(person, reading_);
+    keep_->Show(name_, person.born, person.bornError.isEmpty());
     // The second person's reading hangs on their own fields and the rules alone: a key typed in
     // the first name compares the two again without reading the second name (which may have a
     // million letters) once more.
-    if (secondOutOfDate_ || pair_.people[1].rules != request.rules) {
+    if (second_ == Second::OutOfDate || (HasSecond() && pair_.people[1].rules != person.rules)) {
         ReadSecond();
-    } else if (second_) {
+    } else if (HasSecond()) {
         Compare(pair_.people[0], pair_.people[1], pair_.comparison);
     }
     outOfDate_ = false;
@@ -358,7 +255,7 @@ void ProfileWindow::Recalculate() {
 }
 
 void ProfileWindow::AddSecond() {
-    second_ = true;
+    second_ = Second::OutOfDate;
     ShowSecondFields();
     ui->SecondNameEdit->setFocus(Qt::OtherFocusReason);
     UpdateSecond();
@@ -367,7 +264,7 @@ void ProfileWindow::AddSecond() {
 }
 
 void ProfileWindow::RemoveSecond() {
-    second_ = false;
+    second_ = Second::None;
     {
         const QSignalBlocker nameBlocker(ui->SecondNameEdit);
         const QSignalBlocker dateBlocker(ui->SecondDateEdit);
@@ -382,9 +279,9 @@ void ProfileWindow::RemoveSecond() {
 }
 
 void ProfileWindow::ShowSecondFields() {
-    ui->SubjectForm->setRowVisible(ui->AddSecondButton, !second_);
+    ui->SubjectForm->setRowVisible(ui->AddSecondButton, !HasSecond());
     for (QWidget* caption : {ui->SecondNameCaption, ui->SecondDateCaption}) {
-        ui->SubjectForm->setRowVisible(caption, second_);
+        ui->SubjectForm->setRowVisible(caption, HasSecond());
     }
 }
 
@@ -393,33 +290,35 @@ void ProfileWindow::UpdateSecond() {
         ReadSecond();
         ShowPair();
     } else {
-        secondOutOfDate_ = true;
+        if (HasSecond()) {
+            second_ = Second::OutOfDate;
+        }
         outOfDate_ = true;
     }
 }
 
 void ProfileWindow::ReadSecond() {
-    secondOutOfDate_ = false;
-    if (!second_) {
+    if (!HasSecond()) {
         return;
     }
-    ReadingRequest request{ui->SecondNameEdit->text(), std::nullopt, Rules(), {}, std::nullopt};
-    TakeBirthDate(ui->SecondDateEdit, request);
-    MakeReading(request, pair_.people[1]);
+    second_ = Second::Read;
+    PersonFields person{.name = ui->SecondNameEdit->text(), .rules = Rules()};
+    TakeBirthDate(ui->SecondDateEdit, person);
+    ReadPerson(person, pair_.people[1]);
     Compare(pair_.people[0], pair_.people[1], pair_.comparison);
 }
 
 bool ProfileWindow::Compared() const {
-    return second_ && pair_.people[0].hasName && pair_.people[1].hasName;
+    return HasSecond() && pair_.people[0].hasName && pair_.people[1].hasName;
 }
 
 void ProfileWindow::ShowPair() {
     const Reading& second = pair_.people[1];
-    const bool named = second_ && second.hasName;
+    const bool named = HasSecond() && second.hasName;
     ui->SubjectForm->setRowVisible(ui->SecondIgnoredLabel, named && !second.ignored.empty());
     ui->SecondIgnoredLabel->SetText(FromEngine(second.ignored));
-    ui->PairSection->setVisible(second_);
-    ui->PairNote->setVisible(second_ && !named);
+    ui->PairSection->setVisible(HasSecond());
+    ui->PairNote->setVisible(HasSecond() && !named);
     for (QWidget* shown :
          {static_cast<QWidget*>(ui->PairCaption), static_cast<QWidget*>(ui->PairBody),
           static_cast<QWidget*>(ui->OwnCaption)}) {
@@ -447,29 +346,8 @@ void ProfileWindow::ShowReading() {
     }
     ui->NameLabel->SetText(FromEngine(reading_.name));
     ui->IgnoredLabel->SetText(FromEngine(reading_.ignored));
-    QStringList debts;
-    for (const NumberRow& row : rows_) {
-        const ReadingLine& number = reading_.lines[row.line];
-        ShowValue(row.value, FromEngine(ReadingLines[row.line].caption),
-                  number.given ? QString::number(number.value) : NoValue);
-        ShowText(row.marks, FromEngine(number.marks));
-        ShowText(row.working, FromEngine(number.working));
-        const NumberMeaning* meaning = number.meaning;
-        ShowText(row.meaningTitle, meaning ? FromEngine(meaning->title) : QString());
-        row.meaning->KeepRoomFor(meaning ? AllMeanings() : QStringList());
-        ShowText(row.meaning, FromEngine(meaning ? meaning->text : number.note));
-        if (number.debt != nullptr) {
-            const QString debt = FromEngine(TitledText(*number.debt));
-            if (!debts.contains(debt)) {
-                debts << debt;
-            }
-        }
-    }
-    debtsCaption_->setVisible(!debts.isEmpty());
-    ShowText(debts_, debts.join(QStringLiteral("\n")));
-    ui->ChartView->SetChart(reading_.chart);
-    ui->LessonsLabel->setText(ChartLineText(reading_, "karmicLessons"));
-    ui->PassionLabel->setText(ChartLineText(reading_, "hiddenPassion"));
+    numbers_->Show(reading_);
+    chart_->Show(reading_);
     ShowYears();
 }
 
@@ -491,18 +369,9 @@ void ProfileWindow::ShowYears() {
     }
     yearsShown_ = reading_.years;
     ui->YearsBody->setVisible(true);
-    const QString on = FromEngine(DateText(*reading_.on));
-    ui->YearsNote->setText(
-        reading_.cycles.age
-            ? QStringLiteral("On %1, at the age of %2.").arg(on).arg(*reading_.cycles.age)
-            : QStringLiteral("On %1, before the birth date.").arg(on));
+    ui->YearsNote->setText(FromEngine(OnSentence(reading_)));
     years_->Show(reading_);
     ui->StagesView->SetBands(StageBandsOf(reading_));
-}
-
-void ProfileWindow::OpenCalendar(CalendarPopup* popup, QLineEdit* field) {
-    const std::optional<Date> date = DateIn(field);
-    popup->Open(field, date ? ToQDate(*date) : surroundings_.today.date);
 }
 
 QPageSize ProfileWindow::Paper() const {

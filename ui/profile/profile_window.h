@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "orvane/compatibility.h"
 #include "orvane/date.h"
@@ -17,10 +16,6 @@
 #include "profile/profile_reading.h"
 #include "shared/surroundings.h"
 
-class QDate;
-class QLabel;
-class QLineEdit;
-
 namespace Ui {
 class ProfileWindow;
 }
@@ -28,10 +23,10 @@ class ProfileWindow;
 namespace orvane::ui {
 
 class BookAccess;
-class CalendarPopup;
+class ChartRows;
 class KeepControl;
+class NumberRows;
 class PairRows;
-class WrappedLabel;
 class YearsRows;
 
 // A window of its own that belongs to `owner` (the window manager keeps it with the owner), and
@@ -65,16 +60,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The labels of one core number, in the rows of NumbersGrid.
-    struct NumberRow {
-        std::size_t line;  // in ReadingLines
-        QLabel* value;
-        QLabel* marks;
-        WrappedLabel* working;
-        QLabel* meaningTitle;
-        WrappedLabel* meaning;  // or the note that says why there is none
-    };
-    void MakeNumberRows();
     void MakeYearsSection();
     void MakeSecondPerson();
 
@@ -104,8 +89,6 @@ private:
     void ShowPair();
     // Whether the window sets two people side by side: a second person added, and both named.
     bool Compared() const;
-    // Opens a date field's calendar on the field's date, or on today when it holds none.
-    void OpenCalendar(CalendarPopup* popup, QLineEdit* field);
 
     // The paper the report is laid out for.
     QPageSize Paper() const;
@@ -120,17 +103,16 @@ private:
     // The two people and their comparison; the second is nobody until one is added.
     PairReading pair_;
     Reading& reading_ = pair_.people[0];  // the main window's person
-    bool second_ = false;                 // a second person added
-    // The second person's fields changed while the window was hidden: read them again.
-    bool secondOutOfDate_ = false;
+    // The second person: none; added, and read as the fields say; or added, and to be read
+    // again (just added, or the fields changed while the window was hidden). Add makes it
+    // OutOfDate, reading it Read, Remove None; a field changed while hidden OutOfDate again.
+    enum class Second { None, Read, OutOfDate };
+    Second second_ = Second::None;
+    bool HasSecond() const { return second_ != Second::None; }
     bool outOfDate_ = true;
-    bool placed_ = false;          // the first showing puts the window over its owner
-    std::vector<NumberRow> rows_;  // one per core number of ReadingLines
-    QLabel* debtsCaption_ = nullptr;
-    WrappedLabel* debts_ = nullptr;  // the meanings of the karmic debts that the numbers carry
-    CalendarPopup* calendarPopup_ = nullptr;
-    CalendarPopup* onCalendarPopup_ = nullptr;
-    CalendarPopup* secondCalendarPopup_ = nullptr;
+    bool placed_ = false;  // the first showing puts the window over its owner
+    std::unique_ptr<NumberRows> numbers_;
+    std::unique_ptr<ChartRows> chart_;
     std::unique_ptr<PairRows> pairRows_;
     std::unique_ptr<YearsRows> years_;
     KeepControl* keep_ = nullptr;

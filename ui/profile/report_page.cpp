@@ -39,11 +39,6 @@ QString ProgramText() {
     return QStringLiteral("Orvane " ORVANE_VERSION);
 }
 
-QString BornText(const Reading& reading) {
-    return reading.born ? QStringLiteral("Born ") + FromEngine(DateText(*reading.born))
-                        : QStringLiteral("Birth date not given");
-}
-
 Paragraph::Paragraph(const QString& text, const QFont& font, const QColor& colour,
                      const QPaintDevice* device, qreal width, Fit fit,
                      const QList<QTextLayout::FormatRange>& formats)
@@ -91,6 +86,10 @@ QTextLayout::FormatRange Range(qsizetype start, qsizetype length, bool bold, boo
     format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
     format.setFontItalic(italic);
     return {static_cast<int>(start), static_cast<int>(length), format};
+}
+
+QTextLayout::FormatRange TitleRange(std::string_view title) {
+    return Range(0, FromEngine(title).size() + FromEngine(ParagraphTitleEnd).size(), true, false);
 }
 
 qreal LimitFor(std::vector<qreal> heights, qreal room) {

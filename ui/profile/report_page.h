@@ -38,9 +38,6 @@ inline const QString ReportHeading = QStringLiteral("Numerology profile");
 // "Orvane 1.2.3", at the foot of every page.
 QString ProgramText();
 
-// "Born 1984-12-14", or "Birth date not given".
-QString BornText(const Reading& reading);
-
 // How much of a paragraph may be shown.
 struct Fit {
     int lines = std::numeric_limits<int>::max();
@@ -70,6 +67,8 @@ private:
 
 // Characters `start` to `start + length` of a paragraph set bold or italic.
 QTextLayout::FormatRange Range(qsizetype start, qsizetype length, bool bold, bool italic);
+// The title of a MeaningParagraph, with what ends it, set bold.
+QTextLayout::FormatRange TitleRange(std::string_view title);
 
 // The height limit that leaves `heights` at most `room` in all: the tallest are cut to it, the
 // others stay whole.

@@ -47,13 +47,45 @@ StageBands StageBandsOf(const Reading& reading) {
     return bands;
 }
 
-void PaintStageChart(QPainter& painter, const QRectF& area, const StageBands& bands,
-                     const QPalette& palette) {
-    if (bands.bands.empty()) {
-        return;
+namespace {
+
+// A text's own box, centred on `centre`.
+QRectF TextBox(const QFontMetricsF& metrics, const QString& text, QPointF centre) {
+    const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
+    return {centre - QPointF(size.width() / 2, size.height() / 2), size};
+}
+
+// A number in `box` clear of the age's line, which runs from `lineLeft` to `lineRight`: in the
+// middle of the box, or when the line would cross it there, in the middle of the box's wider
+// side of the line. False when neither side has room for it.
+bool PlaceClearOfTheLine(QRectF& number, const QRectF& box, qreal lineLeft, qreal lineRight) {
+    if (number.right() <= lineLeft || number.left() >= lineRight) {
+        return true;
     }
-    painter.save();
-    const QFontMetricsF metrics(painter.font(), painter.device());
+    const qreal leftRoom = lineLeft - box.left();
+    const qreal rightRoom = box.right() - lineRight;
+    const qreal room = std::max(leftRoom, rightRoom);
+    if (room < number.width() + 2) {
+        return false;
+    }
+    const qreal centre =
+        leftRoom >= rightRoom ? (box.left() + lineLeft) / 2 : (lineRight + box.right()) / 2;
+    number.moveLeft(centre - number.width() / 2);
+    return true;
+}
+
+}  // namespace
+
+StageChartLayout LayOutStageChart(const QFont& font, const QPaintDevice* device, const QRectF& area,
+                                  const StageBands& bands) {
+    StageChartLayout layout;
+    if (bands.bands.empty()) {
+        return layout;
+    }
+    QFont boldFont = font;
+    boldFont.setBold(true);
+    const QFontMetricsF metrics(font, device);
+    const QFontMetricsF bold(boldFont, device);
     const qreal line = metrics.height();
     qreal captionWidth = 0;
     for (const StageBands::Band& band : bands.bands) {
@@ -70,58 +102,110 @@ void PaintStageChart(QPainter& painter, const QRectF& area, const StageBands& ba
     const int end = AxisEnd(bands);
     const auto x = [&](qreal age) { return left + (right - left) * age / end; };
 
-    const QColor text = palette.color(QPalette::Text);
-    const QColor base = palette.color(QPalette::Base);
-    const QColor highlight = palette.color(QPalette::Highlight);
-    const QColor highlighted = palette.color(QPalette::HighlightedText);
+    // The age on the day: in the middle of its year. A number keeps this much room from it.
+    const bool aged = bands.age.has_value();
+    const qreal at = aged ? x(*bands.age + 0.5) : 0;
+    const qreal clearance = layout.ageLineWidth / 2 + gap / 4;
+    std::vector<QRectF> crossed;  // the numbers the line gives way to
     qreal y = top + gap / 2;
     for (const StageBands::Band& band : bands.bands) {
-        painter.setPen(palette.color(QPalette::WindowText));
-        painter.drawText(QRectF(area.left(), y, captionWidth, bandHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter, band.caption);
+        const qreal middle = y + bandHeight / 2;
+        layout.captions.push_back(
+            {QRectF(area.left(), middle - line / 2, metrics.horizontalAdvance(band.caption), line),
+             band.caption});
         for (const StageBands::Segment& segment : band.segments) {
             const QRectF box(QPointF(x(segment.fromAge), y),
                              QPointF(x(segment.toAge ? *segment.toAge + 1 : end), y + bandHeight));
-            painter.setPen(QPen(palette.color(QPalette::WindowText), 1));
-            painter.setBrush(segment.current ? highlight : base);
-            painter.drawRect(box);
+            layout.boxes.push_back({box, segment.current});
             const QString value = QString::number(segment.value);
-            if (metrics.horizontalAdvance(value) < box.width() - 2) {
-                QFont font = painter.font();
-                font.setBold(segment.current);
-                painter.setFont(font);
-                painter.setPen(segment.current ? highlighted : text);
-                painter.drawText(box, Qt::AlignCenter, value);
-                font.setBold(false);
-                painter.setFont(font);
+            const QFontMetricsF& face = segment.current ? bold : metrics;
+            QRectF number = TextBox(face, value, box.center());
+            if (number.width() >= box.width() - 2) {
+                continue;
             }
+            if (aged && !PlaceClearOfTheLine(number, box, at - clearance, at + clearance)) {
+                crossed.push_back(number.adjusted(0, -gap / 4, 0, gap / 4));
+            }
+            layout.numbers.push_back({number, value, segment.current});
         }
         y += bandHeight + gap;
     }
 
-    // The axis: a tick and its age every ten years.
-    painter.setPen(QPen(palette.color(QPalette::WindowText), 1));
-    painter.drawLine(QPointF(left, axisY), QPointF(right, axisY));
-    // No more than about ten ticks: a life read thousands of years on has them a century apart
-    // or more.
+    // The axis: a tick and its age every ten years. No more than about ten ticks: a life read
+    // thousands of years on has them a century apart or more.
+    layout.axis = QLineF(QPointF(left, axisY), QPointF(right, axisY));
     const int step = std::max(10, (end / 10 + 9) / 10 * 10);
     for (int age = 0; age <= end; age += step) {
-        painter.drawLine(QPointF(x(age), axisY), QPointF(x(age), axisY + gap / 2));
+        layout.ticks.emplace_back(QPointF(x(age), axisY), QPointF(x(age), axisY + gap / 2));
         const QString label = QString::number(age);
-        const qreal width = metrics.horizontalAdvance(label);
-        painter.drawText(QPointF(x(age) - width / 2, axisY + gap / 2 + metrics.ascent()), label);
+        layout.tickAges.push_back(
+            {TextBox(metrics, label, QPointF(x(age), axisY + gap / 2 + line / 2)), label});
     }
 
-    // The age on the day: a line across the bands, in the middle of its year, with its label.
-    if (bands.age) {
-        const qreal at = x(*bands.age + 0.5);
-        QPen pen(palette.color(QPalette::WindowText), 2);
-        painter.setPen(pen);
-        painter.drawLine(QPointF(at, top), QPointF(at, axisY));
+    if (aged) {
+        // The line from the top of the bands to the axis, broken where it gives way (the bands'
+        // numbers, from the top down).
+        qreal from = top;
+        for (const QRectF& number : crossed) {
+            if (number.top() > from) {
+                layout.ageLine.emplace_back(QPointF(at, from), QPointF(at, number.top()));
+            }
+            from = std::max(from, number.bottom());
+        }
+        if (from < axisY) {
+            layout.ageLine.emplace_back(QPointF(at, from), QPointF(at, axisY));
+        }
         const QString label = QStringLiteral("age %1").arg(*bands.age);
-        const qreal width = metrics.horizontalAdvance(label);
-        const qreal labelX = std::clamp(at - width / 2, area.left(), area.right() - width);
-        painter.drawText(QPointF(labelX, area.top() + metrics.ascent()), label);
+        QRectF box = TextBox(metrics, label, QPointF(at, area.top() + line / 2));
+        box.moveLeft(std::clamp(box.left(), area.left(), area.right() - box.width()));
+        layout.ageLabel = StageChartLayout::Text{box, label};
+    }
+    return layout;
+}
+
+void PaintStageChart(QPainter& painter, const QRectF& area, const StageBands& bands,
+                     const QPalette& palette) {
+    const StageChartLayout layout = LayOutStageChart(painter.font(), painter.device(), area, bands);
+    if (layout.boxes.empty()) {
+        return;
+    }
+    painter.save();
+    const QColor ink = palette.color(QPalette::WindowText);
+    QFont font = painter.font();
+    const auto draw = [&](const StageChartLayout::Text& text, const QColor& colour) {
+        font.setBold(text.bold);
+        painter.setFont(font);
+        painter.setPen(colour);
+        painter.drawText(text.rect, Qt::AlignCenter | Qt::TextDontClip, text.text);
+    };
+    for (const StageChartLayout::Text& caption : layout.captions) {
+        draw(caption, ink);
+    }
+    painter.setPen(QPen(ink, 1));
+    for (const StageChartLayout::Box& box : layout.boxes) {
+        painter.setBrush(box.current ? palette.color(QPalette::Highlight)
+                                     : palette.color(QPalette::Base));
+        painter.drawRect(box.rect);
+    }
+    for (const StageChartLayout::Text& number : layout.numbers) {
+        // Bold: a current stage's, on the highlight.
+        draw(number, number.bold ? palette.color(QPalette::HighlightedText)
+                                 : palette.color(QPalette::Text));
+    }
+    painter.setPen(QPen(ink, 1));
+    painter.drawLine(layout.axis);
+    for (const QLineF& tick : layout.ticks) {
+        painter.drawLine(tick);
+    }
+    for (const StageChartLayout::Text& age : layout.tickAges) {
+        draw(age, ink);
+    }
+    painter.setPen(QPen(ink, layout.ageLineWidth));
+    for (const QLineF& piece : layout.ageLine) {
+        painter.drawLine(piece);
+    }
+    if (layout.ageLabel) {
+        draw(*layout.ageLabel, ink);
     }
     painter.restore();
 }
@@ -172,9 +256,17 @@ QSize StageChartView::sizeHint() const {
     return {line * 24, line * 8};
 }
 
+StageChartLayout StageChartView::Layout() const {
+    return LayOutStageChart(font(), this, Area(), bands_);
+}
+
+QRectF StageChartView::Area() const {
+    return QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+}
+
 void StageChartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintStageChart(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), bands_, palette());
+    PaintStageChart(painter, Area(), bands_, palette());
 }
 
 }  // namespace orvane::ui

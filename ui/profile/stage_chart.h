@@ -2,6 +2,8 @@
 // axis of ages, the age on the reading's day marked, so that a person sees where they stand.
 #pragma once
 
+#include <QFont>
+#include <QLineF>
 #include <QPalette>
 #include <QRectF>
 #include <QString>
@@ -12,6 +14,7 @@
 #include "orvane/reading.h"
 
 class QPainter;
+class QPaintDevice;
 
 namespace orvane::ui {
 
@@ -40,10 +43,39 @@ struct StageBands {
 // The reading's stages, in ReadingLines' order.
 StageBands StageBandsOf(const Reading& reading);
 
-// Paints the bands into `area`: one row a kind of stage, its caption at the left; each stage a
-// box from its first age to its last, with its number, the current ones in the palette's
-// highlight; under them an axis of ages, and across them a line at the age. Colours come from
-// `palette`, so the window follows the desktop's scheme and the report passes a light one.
+// Where the picture's pieces go: one row a kind of stage, its caption at the left; each stage a
+// box from its first age to its last, with its number; under them an axis of ages, and across
+// them a line at the age, with the age over it.
+struct StageChartLayout {
+    struct Text {
+        QRectF rect;  // the text's own box
+        QString text;
+        bool bold = false;
+    };
+    struct Box {
+        QRectF rect;
+        bool current = false;
+    };
+    std::vector<Text> captions;
+    std::vector<Box> boxes;
+    std::vector<Text> numbers;  // a stage too narrow for its number has none
+    QLineF axis;
+    std::vector<QLineF> ticks;
+    std::vector<Text> tickAges;
+    qreal ageLineWidth = 2;
+    // The line at the age, in pieces: a number it would cross steps aside, or where its box
+    // leaves no room beside the line, the line gives way to it. None before the birth date.
+    std::vector<QLineF> ageLine;
+    std::optional<Text> ageLabel;
+};
+
+// The layout of `bands` in `area`, its texts in `font` on `device`.
+StageChartLayout LayOutStageChart(const QFont& font, const QPaintDevice* device, const QRectF& area,
+                                  const StageBands& bands);
+
+// Paints the bands into `area` as LayOutStageChart lays them out, in the painter's font, the
+// current stages in the palette's highlight. Colours come from `palette`, so the window follows
+// the desktop's scheme and the report passes a light one.
 void PaintStageChart(QPainter& painter, const QRectF& area, const StageBands& bands,
                      const QPalette& palette);
 
@@ -60,10 +92,15 @@ public:
 
     QSize sizeHint() const override;
 
+    // Where the picture's pieces go in the view as it is now.
+    StageChartLayout Layout() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRectF Area() const;
+
     StageBands bands_;
 };
 

@@ -39,7 +39,7 @@ const QStringList StageHeadings{QStringLiteral("Stage"),   QStringLiteral("Numbe
                                 QStringLiteral("Ages"),    QStringLiteral("Years"),
                                 QStringLiteral("Meaning"), QStringLiteral("Now")};
 // In words, which a screen reader reads as they stand; the row's highlight marks it to the eye.
-const QString NowText = QStringLiteral("now");
+const QString NowText = FromEngine(NowWord);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "shared/date_field.h"
 
+#include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QLineEdit>
 
@@ -50,6 +51,24 @@ CalendarPopup* DateCalendar(QWidget* owner, QLineEdit* field, const QString& nam
     // The whole range of the date field; QDateEdit would stop at the year 100.
     popup->Calendar()->setDateRange(ToQDate(FirstDate), ToQDate(LastDate));
     return popup;
+}
+
+void BindDateField(QWidget* owner, const DateFieldControls& controls, const QDate& today) {
+    QLineEdit* field = controls.field;
+    CalendarPopup* popup =
+        DateCalendar(owner, field, controls.calendarName, controls.calendarObject);
+    QObject::connect(controls.calendarButton, &QAbstractButton::clicked, popup,
+                     [field, popup, today] {
+                         const std::optional<Date> date = DateIn(field);
+                         popup->Open(field, date ? ToQDate(*date) : today);
+                     });
+    if (controls.resetButton != nullptr) {
+        QObject::connect(controls.resetButton, &QAbstractButton::clicked, field,
+                         [field, text = controls.resetText] {
+                             field->setText(text);
+                             field->setFocus(Qt::OtherFocusReason);
+                         });
+    }
 }
 
 }  // namespace orvane::ui

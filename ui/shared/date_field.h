@@ -8,6 +8,7 @@
 
 #include "orvane/date.h"
 
+class QAbstractButton;
 class QLineEdit;
 class QWidget;
 
@@ -32,5 +33,22 @@ QString NotADateText(const QString& text);
 // (with "Popup") for tests; a day picked goes into the field, which takes the focus back.
 CalendarPopup* DateCalendar(QWidget* owner, QLineEdit* field, const QString& name,
                             const QString& object);
+
+// A date field's calendar and the buttons beside the field.
+struct DateFieldControls {
+    QLineEdit* field;
+    QAbstractButton* calendarButton;
+    // Clear or Today: it puts `resetText` in the field (empty, or today's date) and gives the
+    // field the focus. None: the field has no such button.
+    QAbstractButton* resetButton = nullptr;
+    QString resetText = {};
+    // The calendar's names, as DateCalendar takes them.
+    QString calendarName = {};
+    QString calendarObject = {};
+};
+
+// Makes the field's calendar, which its button opens on the field's date, or on `today` when
+// the field holds none, and wires the reset button.
+void BindDateField(QWidget* owner, const DateFieldControls& controls, const QDate& today);
 
 }  // namespace orvane::ui

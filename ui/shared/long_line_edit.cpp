@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSet>
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
@@ -26,14 +27,80 @@ constexpr int CursorRectLead = 5;
 // An x past the end of QLineEdit's line whatever its scroll offset, and within the pixels that
 // Qt's text positions hold (64ths of a pixel in 32 bits).
 constexpr int PastLineEnd = 1 << 24;
+// The widest line Qt lays out, in pixels.
+constexpr qint64 WidestLine = (1 << 23) - 1;
 
-// Whether the characters of `text` lie before the right-to-left scripts: a slice of such a text
-// is laid out as the same characters are in the whole line, its runs never reordered.
-bool LeftToRightOnly(const QString& text) {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x0590; });
+// A slice of a text that starts and ends with a strong left-to-right character has its levels
+// and its runs' order as the same characters have in the whole line: the line's direction is
+// left to right, and no embedding runs across the slice's ends. A text with right-to-left runs
+// is painted here when no more characters than this stand between two such characters, so that
+// a slice's ends move at most this far to find them.
+constexpr qsizetype StrongSearch = 2'000;
+
+bool StrongLeftToRight(QChar c) {
+    return !c.isSurrogate() && c.direction() == QChar::DirL;
 }
 
 }  // namespace
+
+// One pass over the text: its directions, and its distinct characters, whose bounding box is
+// the whole text's (QLineEdit centres the text by it) but for the rare glyph that a character
+// takes only beside certain neighbours.
+LongLineEdit::TextTraits LongLineEdit::TextTraitsOf(const QString& text) const {
+    TextTraits traits;
+    bool ascii[128] = {};
+    QSet<char32_t> others;
+    qsizetype lastStrong = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (StrongLeftToRight(text.at(i))) {
+            traits.longestWithoutStrong = std::max(traits.longestWithoutStrong, i - lastStrong - 1);
+            lastStrong = i;
+        }
+        char32_t c = text.at(i).unicode();
+        if (c < 128) {
+            ascii[c] = true;
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        switch (QChar::direction(c)) {
+            case QChar::DirR:
+            case QChar::DirAL:
+            case QChar::DirAN:
+                traits.rightToLeft = true;
+                break;
+            case QChar::DirLRE:
+            case QChar::DirLRO:
+            case QChar::DirRLE:
+            case QChar::DirRLO:
+            case QChar::DirPDF:
+            case QChar::DirLRI:
+            case QChar::DirRLI:
+            case QChar::DirFSI:
+            case QChar::DirPDI:
+                traits.embeddings = true;
+                break;
+            default:
+                break;
+        }
+        others.insert(c);
+    }
+    traits.longestWithoutStrong =
+        std::max(traits.longestWithoutStrong, text.size() - lastStrong - 1);
+    QString distinct;
+    for (char16_t c = 0; c < 128; ++c) {
+        if (ascii[c]) {
+            distinct += QChar(c);
+        }
+    }
+    for (const char32_t c : others) {
+        distinct += QString::fromUcs4(&c, 1);
+    }
+    traits.height = fontMetrics().boundingRect(distinct).height();
+    return traits;
+}
 
 LongLineEdit::LongLineEdit(QWidget* parent) : QLineEdit(parent) {
     // QLineEdit repaints only where it believes the cursor to be, by its own scroll offset: the
@@ -60,31 +127,33 @@ bool LongLineEdit::PaintsVisiblePart() {
         layoutDirection() != Qt::LeftToRight || alignment() != (Qt::AlignLeft | Qt::AlignVCenter)) {
         return false;
     }
-    // cursorRect() has the height of QLineEdit's line of the whole text, which is taller than the
-    // font's when some characters come from another face.
-    if (cursorRect().height() != fontMetrics().height() + 1) {
+    if (shown.constData() != checkedText_.constData() || shown.size() != checkedText_.size()) {
+        checkedText_ = shown;
+        checkedTraits_ = TextTraitsOf(shown);
+    }
+    if (checkedTraits_.embeddings) {
         return false;
+    }
+    // The end of a line with right-to-left runs is not where the text's last character is
+    // painted: such a text is painted here only when QLineEdit's line surely holds it whole.
+    if (checkedTraits_.rightToLeft) {
+        return checkedTraits_.longestWithoutStrong < StrongSearch &&
+               shown.size() * 2 * fontMetrics().maxWidth() < WidestLine;
     }
     // A selection across the end of QLineEdit's line (see PaintVisiblePart()) leaves the line's
     // last character unhighlighted in QLineEdit.
-    if (hasSelectedText() && selectionEnd() > cursorPositionAt(QPoint(PastLineEnd, 0))) {
-        return false;
-    }
-    if (shown.constData() != checkedText_.constData() || shown.size() != checkedText_.size()) {
-        checkedText_ = shown;
-        checkedLeftToRight_ = LeftToRightOnly(shown);
-    }
-    return checkedLeftToRight_;
+    return !hasSelectedText() || selectionEnd() <= cursorPositionAt(QPoint(PastLineEnd, 0));
 }
 
-bool LongLineEdit::PaintVisiblePart() {
+void LongLineEdit::PaintVisiblePart() {
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     const QRect r = style()
                         ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
                         .marginsRemoved(textMargins());
     const QFontMetrics fm = fontMetrics();
-    const int top = r.y() + (r.height() - fm.height() + 1) / 2;
+    // QLineEdit centres the text's bounding box, or the font's height when that is taller.
+    const int top = r.y() + (r.height() - std::max(checkedTraits_.height, fm.height()) + 1) / 2;
     const QRect lineRect(r.x() + HorizontalMargin, top, r.width() - 2 * HorizontalMargin,
                          fm.height());
     const int y = lineRect.center().y();
@@ -95,13 +164,14 @@ bool LongLineEdit::PaintVisiblePart() {
     // QLineEdit's line ends where its width would pass Qt's largest text width, 8,388,607
     // pixels, about a million characters: QLineEdit shows no character after that, and puts a
     // cursor beyond it at the line's end.
-    const int lineEnd = positionAt(PastLineEnd);
+    const QString shown = displayText();
+    const int lineEnd =
+        checkedTraits_.rightToLeft ? static_cast<int>(shown.size()) : positionAt(PastLineEnd);
     const int cursor = std::min(cursorPosition(), lineEnd);
     const int cursorX = cursorRect().x() + CursorRectLead - lineRect.x();
 
     // The characters within a field's width either side of the cursor, and a few more so that
     // the characters on show are shaped with their neighbours.
-    const QString shown = displayText();
     const int reach = lineRect.width() + 4 * fm.maxWidth();
     constexpr int Spare = 8;
     int from = std::max(0, std::min(positionAt(cursorX - reach), cursor) - Spare);
@@ -111,6 +181,15 @@ bool LongLineEdit::PaintVisiblePart() {
     }
     if (to < lineEnd && shown.at(to).isLowSurrogate()) {
         ++to;
+    }
+    if (checkedTraits_.rightToLeft) {
+        // To the nearest strong left-to-right characters, no further than StrongSearch.
+        while (from > 0 && !StrongLeftToRight(shown.at(from))) {
+            --from;
+        }
+        while (to < lineEnd && !StrongLeftToRight(shown.at(to - 1))) {
+            ++to;
+        }
     }
 
     // Laid out as QLineEdit lays out its text.
@@ -122,9 +201,6 @@ bool LongLineEdit::PaintVisiblePart() {
     slice.beginLayout();
     QTextLine line = slice.createLine();
     slice.endLayout();
-    if (qRound(line.ascent()) != fm.ascent()) {
-        return false;
-    }
 
     // QLineEdit's horizontal scrolling, in the same coordinates: the cursor stays in view, and
     // the text's end does not leave room on the right while the text is wider than the field.
@@ -166,17 +242,19 @@ bool LongLineEdit::PaintVisiblePart() {
             selections.append(selection);
         }
     }
-    const QPointF origin(lineRect.x() + cursorX - scroll - cursorInSlice, top);
+    // On QLineEdit's baseline, the font's ascent below the top, whatever faces the slice takes.
+    const QPointF origin(lineRect.x() + cursorX - scroll - cursorInSlice,
+                         top + fm.ascent() - line.ascent());
     slice.draw(&painter, origin, selections, r);
     if (cursorShown_ && blinkOn_ && !isReadOnly()) {
         slice.drawCursor(&painter, origin, cursor - from,
                          style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel));
     }
-    return true;
 }
 
 void LongLineEdit::paintEvent(QPaintEvent* event) {
-    if (PaintsVisiblePart() && PaintVisiblePart()) {
+    if (PaintsVisiblePart()) {
+        PaintVisiblePart();
         return;
     }
     QLineEdit::paintEvent(event);

@@ -11,9 +11,11 @@ class QMouseEvent;
 
 // A QLineEdit that paints a long text from its visible part only. Qt 6.4's QLineEdit shapes the
 // whole text again on every paint, each cursor blink included, which takes most of a second
-// for a million characters. Above LongText characters this widget paints the frame, the visible
-// characters, the selection and the cursor itself, at the places QLineEdit would paint them;
-// shorter texts, and texts while an input method composes, QLineEdit paints itself. The name
+// for a million characters (and a frame's time for some thousands in scripts that take other
+// faces). Above LongText characters this widget paints the frame, the visible characters, the
+// selection and the cursor itself, at the places QLineEdit would paint them, right-to-left words
+// and characters from other faces among them; shorter texts, texts with explicit directional
+// formatting, and texts while an input method composes, QLineEdit paints itself. The name
 // field and the result fields, which hold as many characters as the name, are such line edits.
 class LongLineEdit : public QLineEdit {
     Q_OBJECT
@@ -43,9 +45,15 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // False, having painted nothing, where the visible characters do not all come from the
-    // field's font at its height.
-    bool PaintVisiblePart();
+    // What the painting of a text depends on.
+    struct TextTraits {
+        bool rightToLeft = false;            // characters of right-to-left scripts
+        bool embeddings = false;             // explicit directional formatting characters
+        qsizetype longestWithoutStrong = 0;  // characters between strong left-to-right ones
+        int height = 0;  // of the bounding box of its characters in the field's font
+    };
+    TextTraits TextTraitsOf(const QString& text) const;
+    void PaintVisiblePart();
     void RestartBlink();
     // Hands `event` to QLineEdit moved by the difference between the scroll offset painted here
     // and the one QLineEdit last painted with, which it maps the mouse with.
@@ -58,7 +66,7 @@ private:
     bool blinkOn_ = true;
     bool composing_ = false;  // an input method's preedit text is on show
     QBasicTimer blink_;
-    // The last text checked for right-to-left characters, and the answer.
+    // The last text checked, and its traits.
     QString checkedText_;
-    bool checkedLeftToRight_ = false;
+    TextTraits checkedTraits_;
 };

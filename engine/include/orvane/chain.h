@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <string>
 
 #include "orvane/bounds.h"
 
@@ -61,6 +62,15 @@ private:
     std::array<std::int64_t, Capacity> numbers_{};
     std::size_t size_ = 0;
 };
+
+// A chain as orvane-cli and every working write it, "58 → 13 → 4", after what `text` holds:
+// a reading worked out again for each of a million names keeps its texts' memory.
+void AppendChainText(std::string& text, const Chain& chain);
+inline std::string ChainText(const Chain& chain) {
+    std::string text;
+    AppendChainText(text, chain);
+    return text;
+}
 
 // While n is above 9 and not a master number (or masters are not kept), n becomes the sum of
 // its decimal digits. n >= 0.

@@ -141,6 +141,11 @@ struct PairReading {
     Comparison comparison;
 };
 
+// What stands in a relation's place where one of the two lacks the number.
+inline constexpr std::string_view NoPairTitle = "No pair";
+// "no pair. Ann Lee: The name has no vowels.": why a number makes no pair, after its caption.
+std::string NoPairText(const NumberPair& number);
+
 // What the counts are headed by.
 inline constexpr std::string_view CountsCaption = "In all";
 // "Natural 2, neutral 1, challenging 3": the counts in a line.

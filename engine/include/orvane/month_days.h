@@ -3,6 +3,9 @@
 // ahead (cycles.h).
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "orvane/chain.h"
@@ -21,6 +24,17 @@ struct CalendarMonth {
 inline bool MonthExists(const CalendarMonth& month) {
     return DateExists({month.year, month.month, 1});
 }
+
+// A month written YYYY-MM (four and two digits) that exists (MonthExists). Nothing for any other
+// text.
+std::optional<CalendarMonth> ParseMonth(std::string_view text);
+
+// What every front end tells of a text that ParseMonth does not take:
+// "'<text>' is not a month of the form YYYY-MM."
+std::string MonthErrorMessage(std::string_view text);
+
+// "2026-12", the form ParseMonth takes. The month exists (MonthExists).
+std::string MonthText(const CalendarMonth& month);
 
 // In the order of the ISO week.
 enum class Weekday { Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday };

@@ -44,7 +44,7 @@ struct CoreNumberField {
     const Chain& (*chain)(const Profile&);  // only with a date when needsDate
 };
 
-inline constexpr std::array<CoreNumberField, 6> CoreNumberFields{{
+inline constexpr auto CoreNumberFields = std::to_array<CoreNumberField>({
     {CoreNumber::Expression, false,
      [](const Profile& p) -> const Chain& { return p.names.expression.chain; }},
     {CoreNumber::SoulUrge, false,
@@ -55,7 +55,7 @@ inline constexpr std::array<CoreNumberField, 6> CoreNumberFields{{
      [](const Profile& p) -> const Chain& { return p.lifePath->chain; }},
     {CoreNumber::Birthday, true, [](const Profile& p) -> const Chain& { return p.birthday; }},
     {CoreNumber::Maturity, true, [](const Profile& p) -> const Chain& { return p.maturity; }},
-}};
+});
 
 static_assert(
     [] {

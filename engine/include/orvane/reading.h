@@ -35,11 +35,11 @@ struct ReadingSectionField {
     std::string_view caption;  // its heading
 };
 
-inline constexpr std::array<ReadingSectionField, 3> ReadingSections{{
+inline constexpr auto ReadingSections = std::to_array<ReadingSectionField>({
     {ReadingSection::Numbers, "", "Core numbers"},
     {ReadingSection::Chart, "chart", "Inclusion chart"},
     {ReadingSection::Cycles, "cycles", "Years ahead"},
-}};
+});
 
 // What a line shows, and so how a front end sets it out.
 enum class LineKind {
@@ -116,7 +116,7 @@ constexpr ReadingLineField StageLine(std::string_view key, std::string_view grou
 }
 }  // namespace detail
 
-inline constexpr std::array<ReadingLineField, 26> ReadingLines{{
+inline constexpr auto ReadingLines = std::to_array<ReadingLineField>({
     {ReadingSection::Numbers, LineKind::CoreNumber, "expression", "Expression",
      CoreNumber::Expression},
     {ReadingSection::Numbers, LineKind::CoreNumber, "soulUrge", "Soul urge", CoreNumber::SoulUrge},
@@ -166,15 +166,15 @@ inline constexpr std::array<ReadingLineField, 26> ReadingLines{{
                       detail::StageOf<&Cycles::periodCycles, 1>),
     detail::StageLine("periodCycles", "Period cycles", "Third period cycle",
                       detail::StageOf<&Cycles::periodCycles, 2>),
-}};
+});
 
 constexpr const ReadingSectionField& SectionOf(const ReadingLineField& line) {
     return ReadingSections[static_cast<std::size_t>(line.section)];
 }
 
-// The position of a line in ReadingLines, by its key; the table has it (checked where it is
-// asked for at compile time).
-constexpr std::size_t LineIndex(std::string_view key) {
+namespace detail {
+// The first row of ReadingLines with `key`; ReadingLines.size() when none has it.
+constexpr std::size_t FindLine(std::string_view key) {
     for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
         if (ReadingLines[i].key == key) {
             return i;
@@ -182,6 +182,28 @@ constexpr std::size_t LineIndex(std::string_view key) {
     }
     return ReadingLines.size();
 }
+// Never defined, and no constant: a LineIndex that reaches it does not compile.
+void NoLineHasThisKey();
+}  // namespace detail
+
+// The position of a line in ReadingLines, by its key, worked out by the compiler: a key that no
+// line has is a build that fails, not a read past the array.
+consteval std::size_t LineIndex(std::string_view key) {
+    const std::size_t i = detail::FindLine(key);
+    if (i == ReadingLines.size()) {
+        detail::NoLineHasThisKey();
+    }
+    return i;
+}
+
+// A line named by its key where the code names one: Reading::Line("karmicLessons").
+struct LineKey {
+    // Implicit, so that the key is written as it reads; consteval, so that it is checked.
+    template <std::size_t Size>
+    consteval LineKey(const char (&key)[Size])  // NOLINT(google-explicit-constructor)
+        : index(LineIndex(std::string_view(key, Size - 1))) {}
+    std::size_t index;
+};
 
 // The lines of each section in ReadingLines, which lists them section by section: the first
 // and one past the last.
@@ -233,7 +255,7 @@ constexpr bool ReadingTablesInOrder() {
         const bool sharesKey = line.kind == LineKind::Stage && i > 0 &&
                                ReadingLines[i - 1].kind == LineKind::Stage &&
                                ReadingLines[i - 1].key == line.key;
-        if (line.key.empty() || line.caption.empty() || (LineIndex(line.key) != i) != sharesKey ||
+        if (line.key.empty() || line.caption.empty() || (FindLine(line.key) != i) != sharesKey ||
             (i > 0 && line.section < ReadingLines[i - 1].section)) {
             return false;
         }
@@ -331,7 +353,7 @@ struct Reading {
     std::optional<YearsInputs> years;
     std::array<ReadingLine, ReadingLines.size()> lines;  // one per ReadingLines row
 
-    const ReadingLine& Line(std::string_view key) const { return lines.at(LineIndex(key)); }
+    const ReadingLine& Line(LineKey key) const { return lines[key.index]; }
 };
 
 // Works the reading out into `reading`, whose memory is used again: many readings one after
@@ -345,12 +367,56 @@ std::string DateText(const Date& date);
 // "2", "2 and 9", "2, 5 and 9"; "none" for no value.
 std::string ValueList(const std::vector<int>& values);
 
+// How a reading is worded, once for every front end (each sets the words out in its own way).
+
+// The lines above the numbers: whose reading, and by which rules.
+enum class Heading : std::size_t { Name, Ignored, Born, Rules };
+
+struct HeadingField {
+    Heading heading;
+    std::string_view caption;
+};
+
+inline constexpr auto ReadingHeadings = std::to_array<HeadingField>({
+    {Heading::Name, "Name"},
+    {Heading::Ignored, "Ignored"},
+    {Heading::Born, "Born"},
+    {Heading::Rules, "Rules"},
+});
+
+constexpr std::string_view HeadingCaption(Heading heading) {
+    return ReadingHeadings[static_cast<std::size_t>(heading)].caption;
+}
+
+// What a heading says of a reading with a name: the name, what of it counts nothing (empty
+// when nothing: a front end leaves the line out), the birth date or "not given", the rules.
+std::string HeadingText(const Reading& reading, Heading heading);
+// "Born: 1984-12-14": a heading with its caption.
+std::string HeadingLine(const Reading& reading, Heading heading);
+
+// "Karmic debt 14: Fourteen on the way...": a title and its text in one line, after others.
+std::string TitledText(std::string_view title, std::string_view text);
+std::string TitledText(const NumberMeaning& meaning);
+// "The achiever. Eight governs...": a meaning set as a paragraph of its own, the title first.
+std::string MeaningParagraph(std::string_view title, std::string_view text);
+std::string MeaningParagraph(const NumberMeaning& meaning);
+// What ends the title of a MeaningParagraph, for a front end that sets the title apart.
+inline constexpr std::string_view ParagraphTitleEnd = ". ";
+
+// The word that says a stage is the one the day falls in.
+inline constexpr std::string_view NowWord = "now";
+// What follows a line's value or span in brackets: its marks (" (karmic debt 14)"), or that its
+// stage is now (" (now)"); empty when neither.
+std::string MarksAfter(const ReadingLine& line);
+// " (roots 8 and 2)": words in brackets after what they qualify; empty for no words.
+std::string InBrackets(std::string_view words);
+
 // "0–33", or "52 on" for a range without an end: the ages or the years of a stage.
 std::string RangeText(int from, const std::optional<int>& to);
-// "Karmic debt 14: Fourteen on the way...": a meaning's title and text in one line.
-std::string TitledText(const NumberMeaning& meaning);
 // "2026-12-17, age 42", or "2026-12-17, before the birth date": the day of the years ahead.
 std::string OnText(const Reading& reading);
+// "Read on 2026-12-17, age 42.": the same as a sentence under the years' heading.
+std::string OnSentence(const Reading& reading);
 // "Karmic lessons: 2, 6 and 9": a Values line as a sentence.
 std::string ValuesText(const ReadingLineField& field, const ReadingLine& line);
 

@@ -916,12 +916,13 @@ private slots:
         Find<QPushButton>(profile, "KeepButton")->click();
         QCOMPARE(ShownNames(), (QStringList{"ANN LEE", "BOB DAY", "CARL ROSS"}));
 
-        // Another program keeps someone: seen once the window is activated again.
+        // Another program keeps someone: seen once the window is activated again. (Checked
+        // before any event runs: a window manager may hand the activation back at any moment.)
         Keep({Cast[4]}, FirstKept + 86400);
         QCOMPARE(InBook().size(), std::size_t{4});
+        QCOMPARE(ShownNames(), (QStringList{"ANN LEE", "BOB DAY", "CARL ROSS"}));
         profile->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), profile);
-        QCOMPARE(ShownNames(), (QStringList{"ANN LEE", "BOB DAY", "CARL ROSS"}));
         people->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), people);
         QCOMPARE(ShownNames(), (QStringList{"ANN LEE", "BOB DAY", "CARL ROSS", "JOHN SMITH"}));

@@ -27,7 +27,7 @@ using orvane::Date;
 using orvane::NameRules;
 using orvane::Reading;
 using orvane::YRule;
-using orvane::ui::MakeReading;
+using orvane::ui::ReadPerson;
 
 constexpr qreal MarginPoints = 15 / 25.4 * 72;
 
@@ -37,7 +37,7 @@ const Date December14{1984, 12, 14};
 const Date ReadOn{2026, 12, 17};
 
 Reading JohnSmith() {
-    return MakeReading({QStringLiteral("JOHN SMITH"), December14, NameRules{}, {}, ReadOn});
+    return ReadPerson({.name = QStringLiteral("JOHN SMITH"), .born = December14, .on = ReadOn});
 }
 
 const Date AnnBorn{2000, 1, 1};
@@ -45,8 +45,8 @@ const Date AnnBorn{2000, 1, 1};
 // Two people read by the usual rules, the first on ReadOn, and compared.
 orvane::PairReading Pair(const QString& first, const std::optional<Date>& firstBorn,
                          const QString& second, const std::optional<Date>& secondBorn) {
-    orvane::PairReading pair{{MakeReading({first, firstBorn, NameRules{}, {}, ReadOn}),
-                              MakeReading({second, secondBorn, NameRules{}, {}})},
+    orvane::PairReading pair{{ReadPerson({.name = first, .born = firstBorn, .on = ReadOn}),
+                              ReadPerson({.name = second, .born = secondBorn})},
                              {}};
     orvane::Compare(pair.people[0], pair.people[1], pair.comparison);
     return pair;
@@ -259,7 +259,7 @@ private slots:
         const PdfPage& page = pages[0];
         const QString text = page.Text();
         for (const char* expected :
-             {"Numerology profile", "JOHN SMITH", "Born 1984-12-14",
+             {"Numerology profile", "JOHN SMITH", "Born: 1984-12-14",
               "Chaldean, Y by its neighbours, master numbers kept, words added whole",
               "The achiever. Eight governs.", "The illuminator (master number).",
               "Karmic debt 14: Fourteen on the way to a five", "Karmic lessons: 2, 6, 8 and 9",
@@ -308,6 +308,27 @@ private slots:
                      qPrintable(besideText));
         }
         QCOMPARE(LayoutFault(page), QString());
+    }
+
+    // The report shows every line of the table: by its caption; a Counts line by what its
+    // picture shows, in words beside it; a stage by its kind, a band of the stages drawn. A row
+    // added to the table that the report forgot fails here.
+    void pdfShowsEveryLine() {
+        if (!HavePoppler()) {
+            QSKIP("no pdftotext here");
+        }
+        const QList<PdfPage> pages = Report(JohnSmith(), QPageSize(QPageSize::A4));
+        QCOMPARE(pages.size(), 1);
+        const QString text = pages[0].Text();
+        for (const orvane::ReadingLineField& field : orvane::ReadingLines) {
+            QString shown = QString::fromUtf8(field.caption);
+            if (field.kind == orvane::LineKind::Counts) {
+                shown = QString::fromUtf8(field.about).section(u' ', 0, 5);
+            } else if (field.kind == orvane::LineKind::Stage) {
+                shown = QString::fromUtf8(field.group);
+            }
+            QVERIFY2(text.contains(shown), qPrintable(shown));
+        }
     }
 
     void pdfIsOnePageOfThePaperAsked_data() {
@@ -388,7 +409,7 @@ private slots:
             << NameRules{orvane::Chaldean, YRule::Consonant, true, false}
             << QStringList{"The name has no vowels.", "Karmic lessons: 3, 6, 7, 8 and 9"};
         QTest::newRow("no date") << "JOHN SMITH" << std::optional<Date>() << plain
-                                 << QStringList{"Birth date not given", "Needs the birth date."};
+                                 << QStringList{"Born: not given", "Needs the birth date."};
         QTest::newRow("every option")
             << "MARY JOY YOUNG-SMYTHE" << std::optional(Date{1999, 11, 29}) << everything
             << QStringList{
@@ -414,7 +435,8 @@ private slots:
         QFETCH(std::optional<Date>, born);
         QFETCH(NameRules, rules);
         QFETCH(QStringList, shown);
-        const Reading reading = MakeReading({name, born, rules, {}, ReadOn});
+        const Reading reading =
+            ReadPerson({.name = name, .born = born, .rules = rules, .on = ReadOn});
         for (const int paper : {QPageSize::Letter, QPageSize::A4}) {
             const QList<PdfPage> pages = Report(reading, QPageSize(QPageSize::PageSizeId(paper)));
             QCOMPARE(pages.size(), 1);
@@ -459,7 +481,7 @@ private slots:
         const QString text = page.Text();
         for (const char* expected :
              {"Numerology profile", "JOHN SMITH and ANN LEE side by side",
-              "JOHN SMITH — Born 1984-12-14", "ANN LEE — Born 2000-01-01",
+              "JOHN SMITH — Born: 1984-12-14", "ANN LEE — Born: 2000-01-01",
               "Chaldean, Y by its neighbours, master numbers kept, words added whole",
               "In all: Natural 2, neutral 3, challenging 1", "Orvane " ORVANE_VERSION}) {
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
@@ -609,7 +631,7 @@ private slots:
                     return a.box.top() < b.box.top() ||
                            (a.box.top() == b.box.top() && a.box.left() < b.box.left());
                 });
-                QString title = orvane::ui::NoPairText;
+                QString title = QStringLiteral("No pair");
                 QString meaning;
                 if (number.paired) {
                     const orvane::RelationField& relation =

@@ -452,12 +452,10 @@ private slots:
         // They are read on today unless another day is typed.
         QCOMPARE(P<QLineEdit>("OnEdit")->text(), QStringLiteral("2025-01-05"));
         QTest::keyClicks(DateField(), QStringLiteral("1984-12-14"));
-        QCOMPARE(P<QLabel>("YearsNote")->text(),
-                 QStringLiteral("On 2025-01-05, at the age of 40."));
+        QCOMPARE(P<QLabel>("YearsNote")->text(), QStringLiteral("Read on 2025-01-05, age 40."));
         P<QLineEdit>("OnEdit")->setText(QStringLiteral("2026-12-17"));
         QVERIFY(P<QWidget>("YearsBody")->isVisible());
-        QCOMPARE(P<QLabel>("YearsNote")->text(),
-                 QStringLiteral("On 2026-12-17, at the age of 42."));
+        QCOMPARE(P<QLabel>("YearsNote")->text(), QStringLiteral("Read on 2026-12-17, age 42."));
         QStringList periods;
         for (const char* key : {"personalYear", "personalMonth", "personalDay", "universalYear",
                                 "universalMonth", "universalDay"}) {
@@ -501,7 +499,7 @@ private slots:
         // A day before the birth: the numbers stay, no age and no stage is current.
         P<QLineEdit>("OnEdit")->setText(QStringLiteral("1980-01-01"));
         QCOMPARE(P<QLabel>("YearsNote")->text(),
-                 QStringLiteral("On 1980-01-01, before the birth date."));
+                 QStringLiteral("Read on 1980-01-01, before the birth date."));
         for (int row = 0; row < table->rowCount(); ++row) {
             QCOMPARE(table->item(row, 5)->text(), QString());
         }
@@ -874,6 +872,49 @@ private slots:
         }
     }
 
+    // Every line of the reading shows in the window, by its caption: a label that reads it or
+    // starts with it, a row of the stages' table, or a picture that a screen reader names by
+    // it. A line added to the table that the window forgot fails here.
+    void everyLineShows() {
+        ProfileWindow* profile = ChooseProfile();
+        QVERIFY(QTest::qWaitForWindowExposed(profile));
+        QTest::keyClicks(DateField(), QStringLiteral("1984-12-14"));
+        QVERIFY(P<QWidget>("YearsBody")->isVisible());
+        const auto shows = [&](const QString& caption) {
+            for (QWidget* widget : profile->findChildren<QWidget*>()) {
+                if (!widget->isVisibleTo(profile)) {
+                    continue;
+                }
+                if (widget->accessibleName() == caption) {
+                    return true;
+                }
+                if (const auto* label = qobject_cast<QLabel*>(widget);
+                    label != nullptr &&
+                    (label->text() == caption ||
+                     label->text().startsWith(caption + QStringLiteral(": ")))) {
+                    return true;
+                }
+                if (const auto* table = qobject_cast<QTableWidget*>(widget)) {
+                    for (int row = 0; row < table->rowCount(); ++row) {
+                        if (table->item(row, 0) != nullptr &&
+                            table->item(row, 0)->text() == caption) {
+                            return true;
+                        }
+                    }
+                }
+            }
+            return false;
+        };
+        for (const orvane::ReadingLineField& field : orvane::ReadingLines) {
+            const QString caption = QString::fromUtf8(field.caption);
+            QVERIFY2(shows(caption), qPrintable(caption));
+        }
+        // The lines read from the chart say their values.
+        QCOMPARE(P<QLabel>("karmicLessonsLabel")->text(),
+                 QStringLiteral("Karmic lessons: 2, 6, 8 and 9"));
+        QCOMPARE(P<QLabel>("hiddenPassionLabel")->text(), QStringLiteral("Hidden passion: 5"));
+    }
+
     void copy() {
         ChooseProfile();
         QTest::keyClicks(DateField(), QStringLiteral("1984-12-14"));
@@ -1118,7 +1159,7 @@ private slots:
         }
         QCOMPARE(QApplication::focusWidget(), DateField());
         for (const char* name :
-             {"DateCalendar", "ChartView", "OnCalendar", "StagesView", "SecondDateCalendar"}) {
+             {"DateCalendar", "countsChart", "OnCalendar", "StagesView", "SecondDateCalendar"}) {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(P<QWidget>(name));
             QVERIFY2(face != nullptr && !face->text(QAccessible::Name).isEmpty(), name);
         }
@@ -1361,7 +1402,7 @@ private slots:
         const QStringList texts = PairColumn("PairMeaning");
         for (qsizetype i = 0; i < relations.size(); ++i) {
             if (relations[i].isEmpty()) {
-                QCOMPARE(titles[i], orvane::ui::NoPairText);
+                QCOMPARE(titles[i], QStringLiteral("No pair"));
                 QCOMPARE(texts[i], notes[i]);
             } else {
                 QCOMPARE(titles[i], meanings[relations[i]].first);

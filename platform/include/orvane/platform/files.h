@@ -28,7 +28,8 @@ std::optional<SystemError> WriteIntoDevice(const std::filesystem::path& path,
 // moment the path holds either the old file or all of the new one. On a failure the temporary
 // file is removed and an existing file is left as it was. The new file is its owner's alone
 // (0600 on POSIX systems): what it holds may be personal. For a path that is a file or nothing;
-// a device is written with WriteIntoDevice.
-std::optional<SystemError> ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+// a device is written with WriteIntoDevice. (Not named ReplaceFile: windows.h makes that a macro.)
+std::optional<SystemError> ReplaceFileWhole(const std::filesystem::path& path,
+                                            std::string_view bytes);
 
 }  // namespace orvane::platform
