@@ -1,5 +1,6 @@
 #include "orvane/book/book.h"
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <unordered_set>
@@ -47,7 +48,10 @@ int PrepareStatements(Handles& handles) {
         {&handles.idOfKey, "SELECT id FROM people WHERE name_key = ?1 AND born = ?2"},
         {&handles.byId, "SELECT " PERSON_COLUMNS " FROM people WHERE id = ?1"},
         {&handles.byKey, "SELECT " PERSON_COLUMNS " FROM people WHERE name_key = ?1 AND born = ?2"},
-        {&handles.everyone, "SELECT " PERSON_COLUMNS " FROM people ORDER BY name_key, born, id"},
+        // All(): the order from the index of keys alone, the people from the table in the order
+        // of their ids.
+        {&handles.order, "SELECT id FROM people ORDER BY name_key, born, id"},
+        {&handles.everyone, "SELECT " PERSON_COLUMNS " FROM people ORDER BY id"},
         {&handles.update,
          "UPDATE people SET name = ?2, name_key = ?3, in_use = ?4, born = ?5, note = ?6, "
          "changed = ?7 WHERE id = ?1"},
@@ -147,18 +151,47 @@ Result<std::vector<Person>, BookError> Book::All() {
     if (!ready.value()) {
         return people;
     }
+    // Walking the index of keys and fetching each person from the table by their id is a seek
+    // a person (100,000 people: about 300 ms). Read apart, the index alone gives the order, the
+    // table is read straight through, and each person is put in their place (about 100 ms);
+    // both in one read, so that they read the same people.
+    const ReadTransaction read(connection_->open->db);
+    if (read.began() != SQLITE_OK) {
+        return ErrorOf(path_, connection_->db(), read.began());
+    }
+    std::vector<std::pair<std::int64_t, std::size_t>> places;  // each id and its place
+    int code;
+    {
+        Statement& order = connection_->open->order;
+        const StatementUse use(order);
+        while ((code = order.Step()) == SQLITE_ROW) {
+            places.emplace_back(order.Int(0), places.size());
+        }
+    }
+    if (code != SQLITE_DONE) {
+        return ErrorOf(path_, connection_->db(), code);
+    }
+    std::sort(places.begin(), places.end());
+    people.resize(places.size());
     Statement& everyone = connection_->open->everyone;
     const StatementUse use(everyone);
-    int code;
+    std::size_t next = 0;  // the table gives the ids in the order of `places`
     while ((code = everyone.Step()) == SQLITE_ROW) {
         auto person = PersonAt(path_, everyone);
         if (!person) {
             return person.error();
         }
-        people.push_back(std::move(person).value());
+        // An index that lacks a person of the table, or holds one it has not.
+        if (next == places.size() || places[next].first != person.value().id) {
+            return NotABookError(path_);
+        }
+        people[places[next++].second] = std::move(person).value();
     }
     if (code != SQLITE_DONE) {
         return ErrorOf(path_, connection_->db(), code);
+    }
+    if (next != places.size()) {
+        return NotABookError(path_);
     }
     return people;
 }
@@ -187,24 +220,34 @@ Result<std::optional<Person>, BookError> Book::Find(const PersonKey& key) {
     return connection_->FindOne(path_, byKey);
 }
 
-Result<bool, BookError> Book::ChangedSinceLastCheck() {
-    const auto ready = connection_->Ready(path_, false);
+Result<std::pair<bool, bool>, BookError> Book::Connection::Check(const fs::path& path) {
+    const auto ready = Ready(path, false);
     if (!ready) {
         return ready.error();
     }
     // data_version moves with every commit of another connection, total_changes with this one's.
     std::pair<std::int64_t, std::int64_t> now{-1, -1};
     if (ready.value()) {
-        Statement& dataVersion = connection_->open->dataVersion;
+        Statement& dataVersion = open->dataVersion;
         const StatementUse use(dataVersion);
         if (const int code = dataVersion.Step(); code != SQLITE_ROW) {
-            return ErrorOf(path_, connection_->db(), code);
+            return ErrorOf(path, db(), code);
         }
-        now = {dataVersion.Int(0), sqlite3_total_changes(connection_->db())};
+        now = {dataVersion.Int(0), sqlite3_total_changes(db())};
     }
-    const bool changed = connection_->seen != now;
-    connection_->seen = now;
+    const std::pair<bool, bool> changed{seen != now, !seen || seen->first != now.first};
+    seen = now;
     return changed;
+}
+
+Result<bool, BookError> Book::ChangedSinceLastCheck() {
+    const auto changed = connection_->Check(path_);
+    return changed ? Result<bool, BookError>(changed.value().first) : changed.error();
+}
+
+Result<bool, BookError> Book::ChangedElsewhereSinceLastCheck() {
+    const auto changed = connection_->Check(path_);
+    return changed ? Result<bool, BookError>(changed.value().second) : changed.error();
 }
 
 Result<Kept, BookError> Book::Keep(const Entry& entry, KeepChanges changes) {

@@ -24,7 +24,7 @@ struct OwnedStep {
 struct Handles {
     Database db;
     // Declared after the connection, so finalized before it closes.
-    Statement upsert, idOfKey, byId, byKey, everyone, update, remove, restore, dataVersion;
+    Statement upsert, idOfKey, byId, byKey, order, everyone, update, remove, restore, dataVersion;
 };
 
 // Prepares every statement of `handles` on its connection; SQLITE_OK or the first failure.
@@ -42,6 +42,9 @@ struct Book::Connection {
     Result<bool, BookError> Ready(const std::filesystem::path& path, bool create);
     Result<KeepOutcome, BookError> KeepOne(const std::filesystem::path& path, const Entry& tidy,
                                            KeepChanges changes, std::string_view stamp);
+    // Whether the book changed since the last check (data_version and total changes in `seen`),
+    // and whether another connection did.
+    Result<std::pair<bool, bool>, BookError> Check(const std::filesystem::path& path);
     Result<std::optional<Person>, BookError> FindOne(const std::filesystem::path& path,
                                                      Statement& statement);
 

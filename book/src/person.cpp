@@ -18,19 +18,24 @@ bool IsSpace(char c) {
 std::string TidyName(std::string_view name) {
     std::string tidy;
     tidy.reserve(name.size());
-    bool space = false;
-    for (const char c : name) {
-        if (IsSpace(c)) {
-            space = !tidy.empty();
-            continue;
+    // A word at a time: a window reads the capitals of 100,000 names at once.
+    for (std::size_t at = 0;;) {
+        while (at < name.size() && IsSpace(name[at])) {
+            ++at;
         }
-        if (space) {
+        std::size_t end = at;
+        while (end < name.size() && !IsSpace(name[end])) {
+            ++end;
+        }
+        if (end == at) {
+            return tidy;
+        }
+        if (!tidy.empty()) {
             tidy += ' ';
-            space = false;
         }
-        tidy += c;
+        tidy.append(name.substr(at, end - at));
+        at = end;
     }
-    return tidy;
 }
 
 PersonKey KeyOf(const Entry& entry) {

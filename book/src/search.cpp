@@ -30,10 +30,17 @@ bool IsYear(std::string_view text) {
 }  // namespace
 
 SearchKeys KeysOf(const Entry& entry, Transliterator& transliterator) {
-    const std::string name = TidyName(entry.name);
-    const std::string inUse = TidyName(entry.inUse);
-    return {ToCapitals(name), ToCapitals(inUse), SpellingOf(name, transliterator),
-            SpellingOf(inUse, transliterator), DateText(entry.born)};
+    SearchKeys keys;
+    const auto spell = [&](std::string_view given, std::string& capitals, std::string& spelling) {
+        const std::string tidy = TidyName(given);
+        capitals = ToCapitals(tidy);
+        // A name in ASCII is its own spelling, and its capitals raise the same letters.
+        spelling = IsAscii(tidy) ? capitals : SpellingOf(tidy, transliterator);
+    };
+    spell(entry.name, keys.nameCapitals, keys.nameSpelling);
+    spell(entry.inUse, keys.inUseCapitals, keys.inUseSpelling);
+    keys.born = DateText(entry.born);
+    return keys;
 }
 
 Search::Search(std::string_view text, Transliterator& transliterator) {

@@ -47,4 +47,13 @@ int Transaction::Commit() {
     return code;
 }
 
+ReadTransaction::ReadTransaction(const Database& database)
+    : db_(database.get()), began_(database.Exec("BEGIN")) {}
+
+ReadTransaction::~ReadTransaction() {
+    if (began_ == SQLITE_OK && !sqlite3_get_autocommit(db_)) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
 }  // namespace orvane::book

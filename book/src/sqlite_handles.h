@@ -1,5 +1,5 @@
 // The SQLite handles the book holds: a connection, a statement prepared once and bound for each
-// row, and a write transaction that rolls back unless it was committed.
+// row, a write transaction that rolls back unless it was committed, and a read transaction.
 #pragma once
 
 #include <sqlite3.h>
@@ -89,6 +89,23 @@ private:
     sqlite3* db_;
     int began_;
     bool committed_ = false;
+};
+
+// BEGIN (deferred): every statement inside reads the file as it was at the first, whatever
+// other connections commit meanwhile. Ended when it goes; it writes nothing.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(const Database& database);
+    ~ReadTransaction();
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+    // SQLITE_OK when the transaction began.
+    int began() const { return began_; }
+
+private:
+    sqlite3* db_;
+    int began_;
 };
 
 }  // namespace orvane::book

@@ -203,6 +203,63 @@ TEST_F(BookTest, AllIsInTheBytesOfTheCapitalsThenTheDate) {
                                   "anna", "Bob 0984-02-09", "Zoe", "zoë", "Émile"}));
 }
 
+// A file whose index of keys and table of people disagree (SQLite itself reads it without a
+// word): everyone cannot be read in order, so All() refuses the file rather than leave anyone
+// out or put them in the wrong place.
+struct DisagreeingCase {
+    const char* label;
+    // Changes the book behind its index, whose people are Ann (1), Bob (2) and Cy (3).
+    const char* change;
+};
+
+class AllRefuses : public TestWithParam<DisagreeingCase>, public Scratch {};
+
+TEST_P(AllRefuses, AFileWhoseIndexDisagrees) {
+    {
+        Book book = OpenBook(File(), clock);
+        for (const char* name : {"Ann", "Bob", "Cy"}) {
+            ASSERT_TRUE(book.Keep({name, "", std::nullopt, ""}, {}));
+        }
+    }
+    std::string index, root;
+    {
+        // SQLite keeps the index up to date only while the schema names it.
+        RawFile raw(File());
+        index = raw.Query("SELECT name FROM sqlite_schema WHERE type = 'index'");
+        root = raw.Query("SELECT rootpage FROM sqlite_schema WHERE type = 'index'");
+        raw.Exec("PRAGMA writable_schema = ON");
+        raw.Exec(
+            "UPDATE sqlite_schema SET sql = replace(sql, 'UNIQUE (name_key, born)', "
+            "'CHECK (1)') WHERE name = 'people'");
+        raw.Exec("DELETE FROM sqlite_schema WHERE type = 'index'");
+    }
+    {
+        RawFile raw(File());
+        raw.Exec(GetParam().change);
+        raw.Exec("PRAGMA writable_schema = ON");
+        raw.Exec(
+            "UPDATE sqlite_schema SET sql = replace(sql, 'CHECK (1)', "
+            "'UNIQUE (name_key, born)') WHERE name = 'people'");
+        raw.Exec("INSERT INTO sqlite_schema VALUES ('index', '" + index + "', 'people', " + root +
+                 ", NULL)");
+    }
+    Book book = OpenBook(File(), clock, false);
+    const auto all = book.All();
+    ASSERT_FALSE(all);
+    EXPECT_EQ(all.error(),
+              (BookError{BookError::Kind::NotABook,
+                         InQuotes(File()) + " is not a book of people; it was left as it is."}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Book, AllRefuses,
+    Values(DisagreeingCase{"APersonTheIndexLacks",
+                           "INSERT INTO people (name, name_key, added, changed) "
+                           "VALUES ('Dee', 'DEE', '', '')"},
+           DisagreeingCase{"TheLastIdInTheIndexAlone", "DELETE FROM people WHERE id = 3"},
+           DisagreeingCase{"AnIdBetweenInTheIndexAlone", "DELETE FROM people WHERE id = 2"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 TEST_F(BookTest, FindsByIdAndByKey) {
     Book book = OpenBook(File(), clock);
     const Entry ann{"Ann Lee", "Annie", Date{1971, 3, 4}, "a note"};
@@ -448,6 +505,31 @@ TEST_F(BookTest, NoticesChangesOfItsOwnAndOfOthers) {
     ASSERT_TRUE(other.Remove(std::vector<std::int64_t>{1}));
     EXPECT_TRUE(changed());
     ASSERT_TRUE(other.All());  // reading is no change
+    EXPECT_FALSE(changed());
+}
+
+TEST_F(BookTest, NoticesChangesOfOthersAloneWhenAsked) {
+    Book book = OpenBook(File(), clock);
+    Book other = OpenBook(File(), clock);
+    const auto elsewhere = [&book] { return book.ChangedElsewhereSinceLastCheck().value(); };
+    const auto changed = [&book] { return book.ChangedSinceLastCheck().value(); };
+    EXPECT_TRUE(elsewhere());  // the first time
+    EXPECT_FALSE(elsewhere());
+    // Its own change is not another's, and is taken as seen by either check.
+    ASSERT_TRUE(book.Keep({"Ann Lee", "", std::nullopt, ""}, {}));
+    EXPECT_FALSE(elsewhere());
+    EXPECT_FALSE(changed());
+    ASSERT_TRUE(other.Keep({"Bob Ray", "", std::nullopt, ""}, {}));
+    EXPECT_TRUE(elsewhere());
+    EXPECT_FALSE(changed());
+    // Another's change seen by the other check is seen.
+    ASSERT_TRUE(other.Keep({"Cy Young", "", std::nullopt, ""}, {}));
+    EXPECT_TRUE(changed());
+    EXPECT_FALSE(elsewhere());
+    // Its own and another's together: another's is told.
+    ASSERT_TRUE(book.Remove(std::vector<std::int64_t>{1}));
+    ASSERT_TRUE(other.Remove(std::vector<std::int64_t>{2}));
+    EXPECT_TRUE(elsewhere());
     EXPECT_FALSE(changed());
 }
 

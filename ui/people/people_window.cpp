@@ -14,6 +14,10 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <algorithm>
+#include <future>
+#include <span>
+#include <string>
+#include <utility>
 
 #include "orvane/book/exchange.h"
 #include "people/people_files.h"
@@ -134,6 +138,8 @@ void PeopleWindow::MakeCommands() {
 void PeopleWindow::Present() {
     if (outOfDate_) {
         Reload();
+    } else if (!changedIds_.empty()) {
+        Follow(std::exchange(changedIds_, {}));
     }
     if (!placed_) {
         placed_ = true;
@@ -169,56 +175,29 @@ void PeopleWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void PeopleWindow::BookChanged() {
-    if (isVisible()) {
+void PeopleWindow::BookChanged(const BookChange& change) {
+    if (change.everyone || outOfDate_) {
+        outOfDate_ = true;
+        changedIds_.clear();
+    } else {
+        changedIds_.insert(changedIds_.end(), change.ids.begin(), change.ids.end());
+    }
+    if (!isVisible()) {
+        return;
+    }
+    if (outOfDate_) {
         Reload();
     } else {
-        outOfDate_ = true;
+        Follow(std::exchange(changedIds_, {}));
     }
 }
 
-void PeopleWindow::Reload() {
-    outOfDate_ = false;
+void PeopleWindow::KeepingSelection(const std::function<void()>& change) {
     const book::Person* current = Current();
     const bool hadCurrent = current != nullptr;
     const std::int64_t currentId = hadCurrent ? current->id : 0;
     const int currentRow = ui->PeopleView->currentIndex().row();
-
-    std::vector<book::Person> people;
-    std::vector<book::SearchKeys> keys;
-    why_.clear();
-    const auto book = book_.Read();
-    if (!book) {
-        why_ = FromEngine(book.error().message);
-        book_.Report(book.error());
-    } else if (!transliterator_) {
-        auto made = Transliterator::Make();
-        if (made) {
-            transliterator_.emplace(std::move(made).value());
-        } else {
-            why_ = QStringLiteral("The names cannot be searched: %1").arg(FromEngine(made.error()));
-            surroundings_.reportError(ErrorReportText(why_));
-        }
-    }
-    if (why_.isEmpty()) {
-        // Checked first: a change made after it is seen at the next check.
-        (void)book.value()->ChangedSinceLastCheck();
-        auto all = book.value()->All();
-        if (all) {
-            people = std::move(all).value();
-            keys.reserve(people.size());
-            for (const book::Person& person : people) {
-                keys.push_back(book::KeysOf(person.entry, *transliterator_));
-            }
-        } else {
-            why_ = FromEngine(all.error().message);
-            book_.Report(all.error());
-        }
-    }
-    if (transliterator_ && !search_) {
-        search_.emplace(ForEngine(ui->SearchEdit->text()), *transliterator_);
-    }
-    model_->SetPeople(std::move(people), std::move(keys), search_ ? &*search_ : nullptr);
+    change();
     if (hadCurrent && model_->RowOf(currentId) >= 0) {
         SelectPerson(currentId);
     } else if (model_->rowCount() > 0) {
@@ -229,7 +208,101 @@ void PeopleWindow::Reload() {
     ShowPeople();
 }
 
+void PeopleWindow::Reload() {
+    model_->AwaitKeys();  // and with them the transliterator
+    KeepingSelection([this] {
+        outOfDate_ = false;
+        changedIds_.clear();
+        why_.clear();
+        const auto book = book_.Read();
+        if (!book) {
+            why_ = FromEngine(book.error().message);
+            book_.Report(book.error());
+            model_->SetPeople({}, {}, nullptr);
+            return;
+        }
+        // ICU makes its transliterator (some tens of milliseconds) while the book is read.
+        std::future<Result<Transliterator, std::string>> made;
+        if (!transliterator_) {
+            made = std::async([] { return Transliterator::Make(); });
+        }
+        // Checked first: a change made after it is seen at the next check.
+        (void)book.value()->ChangedSinceLastCheck();
+        auto all = book.value()->All();
+        if (made.valid()) {
+            if (auto transliterator = made.get()) {
+                transliterator_.emplace(std::move(transliterator).value());
+            } else {
+                why_ = QStringLiteral("The names cannot be searched: %1")
+                           .arg(FromEngine(transliterator.error()));
+                surroundings_.reportError(ErrorReportText(why_));
+            }
+        }
+        if (why_.isEmpty() && !all) {
+            why_ = FromEngine(all.error().message);
+            book_.Report(all.error());
+        }
+        if (!why_.isEmpty()) {
+            model_->SetPeople({}, {}, nullptr);
+            return;
+        }
+        if (!search_) {
+            search_.emplace(ForEngine(ui->SearchEdit->text()), *transliterator_);
+        }
+        std::vector<book::Person> people = std::move(all).value();
+        // What the search compares of them on a thread of its own, while the table shows them:
+        // 100,000 people take some 30 ms, and the first name in some scripts (Han) takes ICU a
+        // tenth of a second more to load its rules. It reads the people where the model keeps
+        // them, which leaves them as they are until it has the keys.
+        spelling_ = std::async([read = std::span<const book::Person>(people),
+                                transliterator = std::move(*transliterator_)]() mutable {
+            std::vector<book::SearchKeys> keys;
+            keys.reserve(read.size());
+            for (const book::Person& person : read) {
+                keys.push_back(book::KeysOf(person.entry, transliterator));
+            }
+            return Spelt{std::move(transliterator), std::move(keys)};
+        });
+        transliterator_.reset();
+        model_->SetPeople(
+            std::move(people),
+            [this] {
+                Spelt spelt = spelling_.get();
+                transliterator_.emplace(std::move(spelt.transliterator));
+                return std::move(spelt.keys);
+            },
+            &*search_);
+    });
+}
+
+void PeopleWindow::Follow(const std::vector<std::int64_t>& ids) {
+    model_->AwaitKeys();
+    // Nothing is followed in a book that could not be read, or whose names cannot be searched.
+    book::Book* book = why_.isEmpty() && search_ ? book_.ReadQuietly() : nullptr;
+    bool failed = book == nullptr;
+    if (!failed) {
+        KeepingSelection([&] {
+            for (const std::int64_t id : ids) {
+                const auto found = book->Find(id);
+                if (!found) {
+                    failed = true;
+                    return;
+                }
+                if (const std::optional<book::Person>& person = found.value()) {
+                    model_->Put(*person, book::KeysOf(person->entry, *transliterator_), &*search_);
+                } else {
+                    model_->Take(id);
+                }
+            }
+        });
+    }
+    if (failed) {
+        Reload();  // which says why
+    }
+}
+
 void PeopleWindow::Search() {
+    model_->AwaitKeys();
     if (!transliterator_) {
         return;  // nothing read yet, or nothing to search
     }

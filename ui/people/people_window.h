@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,6 +24,7 @@ class PeopleWindow;
 namespace orvane::ui {
 
 class BookAccess;
+struct BookChange;
 class PeopleModel;
 
 // A window of its own that belongs to `owner`, and modeless; closing it only hides it. It follows
@@ -50,9 +53,15 @@ private:
     void MakeCommands();
     // Reads everyone from the book again, keeping the person selected where they still are.
     void Reload();
-    // Reads the book when it changed since it was last read: made a change here, or another
-    // program, seen when the window is activated.
-    void BookChanged();
+    // Reads again the people with the ids alone, each put in their place or taken out.
+    void Follow(const std::vector<std::int64_t>& ids);
+    // Runs `change` on the table, keeping the person selected where they still are, or else the
+    // row they were in.
+    void KeepingSelection(const std::function<void()>& change);
+    // Follows a change made through the book's access: those it touched, or everyone when it
+    // was an import or came after another program's. Another program's alone is seen when the
+    // window is activated.
+    void BookChanged(const BookChange& change);
     void Search();
     void ShowPeople();
     void ShowCommands();
@@ -70,18 +79,27 @@ private:
     void ExportClick();
     void Say(const QString& status);
 
+    // The transliterator and the search keys of everyone read, made by a thread of their own.
+    struct Spelt {
+        Transliterator transliterator;
+        std::vector<book::SearchKeys> keys;
+    };
+
     std::unique_ptr<Ui::PeopleWindow> ui;
     Surroundings surroundings_;
     BookAccess& book_;
     PeopleModel* model_ = nullptr;
-    // Made when the book is first read: ICU takes some milliseconds to start.
+    // Made when the book is first read: ICU takes some milliseconds to start. Away while the
+    // keys of a reading are worked out with it, until the model takes them (AwaitKeys).
     std::optional<Transliterator> transliterator_;
+    std::future<Spelt> spelling_;
     std::optional<book::Search> search_;
     // The people of each deletion, the last last, for Undo.
     std::vector<std::vector<book::Person>> deleted_;
-    QString why_;           // why the book cannot be read, when it cannot
-    QString exportFolder_;  // where the last export went, offered again
-    bool outOfDate_ = true;
+    QString why_;                           // why the book cannot be read, when it cannot
+    QString exportFolder_;                  // where the last export went, offered again
+    bool outOfDate_ = true;                 // everyone is to be read again
+    std::vector<std::int64_t> changedIds_;  // those to read again, changed while it was hidden
     bool placed_ = false;
 };
 

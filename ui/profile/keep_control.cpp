@@ -5,6 +5,7 @@
 
 #include "orvane/book/person.h"
 #include "shared/book_access.h"
+#include "shared/button_key.h"
 #include "shared/engine_text.h"
 
 namespace orvane::ui {
@@ -19,6 +20,7 @@ const QString InTheBookText = QStringLiteral("In the book");
 KeepControl::KeepControl(BookAccess& book, QPushButton* keep, QLabel* status)
     : QObject(keep), book_(book), keep_(keep), status_(status) {
     connect(keep_, &QPushButton::clicked, this, &KeepControl::KeepClick);
+    ClickAtOnceOnKey(keep_);
     // A change in the People window, say a deletion, shows here at once.
     connect(&book_, &BookAccess::changed, this, &KeepControl::LookUp);
     keep_->setEnabled(false);

@@ -29,6 +29,7 @@
 #include "profile/stage_chart.h"
 #include "profile/wrapped_label.h"
 #include "profile/years_rows.h"
+#include "shared/button_key.h"
 #include "shared/calendar_popup.h"
 #include "shared/date_field.h"
 #include "shared/engine_text.h"
@@ -123,6 +124,7 @@ ProfileWindow::ProfileWindow(const Surroundings& surroundings, BookAccess& book,
     connect(ui->CloseButton, &QPushButton::clicked, this, &QWidget::close);
     keep_ = new KeepControl(book, ui->KeepButton, ui->KeepStatus);
     connect(ui->PeopleButton, &QPushButton::clicked, this, &ProfileWindow::peopleRequested);
+    ClickAtOnceOnKey(ui->PeopleButton);
     MakeSecondPerson();
 }
 

@@ -6,6 +6,18 @@
 
 namespace orvane::ui {
 
+namespace {
+
+BookChange IdsOf(std::span<const book::Person> people) {
+    BookChange change;
+    for (const book::Person& person : people) {
+        change.ids.push_back(person.id);
+    }
+    return change;
+}
+
+}  // namespace
+
 BookAccess::BookAccess(BookPlace place, ErrorReporter reportError, QObject* parent)
     : QObject(parent), place_(std::move(place)), reportError_(std::move(reportError)) {}
 
@@ -45,41 +57,52 @@ book::Book* BookAccess::ReadQuietly() {
     return nullptr;
 }
 
-template <class F>
-auto BookAccess::Change(F change) -> decltype(change(std::declval<book::Book&>())) {
+template <class F, class G>
+auto BookAccess::Change(F change, G touched) -> decltype(change(std::declval<book::Book&>())) {
     const auto book = Open(true);
     if (!book) {
         return book.error();
     }
     auto done = change(*book.value());
     if (done) {
-        emit changed();
+        BookChange told = touched(done.value());
+        // This change is told here; another program's since the last look is not.
+        const auto elsewhere = book.value()->ChangedElsewhereSinceLastCheck();
+        told.everyone = told.everyone || !elsewhere || elsewhere.value();
+        emit changed(told);
     }
     return done;
 }
 
 Result<book::Kept, book::BookError> BookAccess::Keep(const book::Entry& entry,
                                                      book::KeepChanges changes) {
-    return Change([&](book::Book& book) { return book.Keep(entry, changes); });
+    return Change([&](book::Book& book) { return book.Keep(entry, changes); },
+                  [](const book::Kept& kept) { return BookChange{{kept.id}}; });
 }
 
 Result<book::Person, book::BookError> BookAccess::Update(std::int64_t id,
                                                          const book::Entry& entry) {
-    return Change([&](book::Book& book) { return book.Update(id, entry); });
+    return Change([&](book::Book& book) { return book.Update(id, entry); },
+                  [id](const book::Person&) { return BookChange{{id}}; });
 }
 
 Result<std::vector<book::Person>, book::BookError> BookAccess::Remove(
     std::span<const std::int64_t> ids) {
-    return Change([&](book::Book& book) { return book.Remove(ids); });
+    return Change([&](book::Book& book) { return book.Remove(ids); },
+                  [](const std::vector<book::Person>& removed) { return IdsOf(removed); });
 }
 
 Result<std::monostate, book::BookError> BookAccess::Restore(std::span<const book::Person> people) {
-    return Change([&](book::Book& book) { return book.Restore(people); });
+    return Change([&](book::Book& book) { return book.Restore(people); },
+                  [people](std::monostate) { return IdsOf(people); });
 }
 
 Result<book::ImportCounts, book::BookError> BookAccess::Import(
     std::span<const book::ImportRow> rows) {
-    return Change([&](book::Book& book) { return book.Import(rows); });
+    return Change([&](book::Book& book) { return book.Import(rows); },
+                  [](const book::ImportCounts&) {
+                      return BookChange{{}, true};
+                  });
 }
 
 void BookAccess::Report(const book::BookError& error) const {

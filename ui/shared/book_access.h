@@ -14,9 +14,18 @@
 
 namespace orvane::ui {
 
+// What a change through BookAccess touched: the people of `ids` (kept, edited, taken out or put
+// back), or, for an import or when another program changed the book meanwhile, anyone.
+struct BookChange {
+    std::vector<std::int64_t> ids;
+    bool everyone = false;
+};
+
 // Holds the one book::Book of the program, opened when first needed: reading never makes the
 // file (a book that is not there yet reads as empty), the first change does. Every change made
-// through it is followed by changed(), so that each window showing the book can follow.
+// through it is followed by changed(), which tells whom it touched, so that each window showing
+// the book can follow without reading everyone again; the book's ChangedSinceLastCheck then takes
+// it as seen.
 //
 // A book that cannot be opened (not a book, of a newer Orvane, unreadable) is not held: each
 // command that needs it tries again and answers why it cannot, which the window reports
@@ -44,15 +53,15 @@ public:
 
 signals:
     // Something in the book was changed through this access.
-    void changed();
+    void changed(const orvane::ui::BookChange& change);
 
 private:
     // `create`: a book that is not there is made now, for a change.
     Result<book::Book*, book::BookError> Open(bool create);
     // Runs the change `change` on the book, made when it is not there yet, and tells of it when
-    // it is done.
-    template <class F>
-    auto Change(F change) -> decltype(change(std::declval<book::Book&>()));
+    // it is done, as `touched` gives it from what the change answered.
+    template <class F, class G>
+    auto Change(F change, G touched) -> decltype(change(std::declval<book::Book&>()));
 
     BookPlace place_;
     ErrorReporter reportError_;

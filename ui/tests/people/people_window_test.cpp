@@ -2,9 +2,11 @@
 // from it, driven through the widgets of all three windows. Each test has a book of its own in a
 // temporary folder, filled where it needs people through the book library itself with a clock of
 // its own; the times are read in UTC (TZ), so the table's "Last changed" is known.
+#include <sqlite3.h>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -20,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -32,6 +35,7 @@
 #include "orvane/book/book.h"
 #include "people/people_window.h"
 #include "profile/profile_window.h"
+#include "shared/book_access.h"
 #include "window_requests.h"
 
 using orvane::Date;
@@ -187,6 +191,32 @@ class PeopleWindowTest : public QObject, WindowFixture {
         }
         return texts;
     }
+    // What a People window shows, row by row, every cell, and then its count.
+    static QStringList ShownTable(PeopleWindow* people) {
+        const QAbstractItemModel* model = Find<QTableView>(people, "PeopleView")->model();
+        QStringList texts;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < model->columnCount(); ++column) {
+                cells << model->index(row, column).data().toString();
+            }
+            texts << cells.join(u'/');
+        }
+        return texts << Find<QLabel>(people, "CountLabel")->text();
+    }
+    // The same of a People window of its own that reads the book afresh, sorted and searched.
+    QStringList FreshTable(int column, Qt::SortOrder order, const QString& search) {
+        orvane::ui::Surroundings surroundings;
+        const std::filesystem::path book = FileSystemPath(BookFile());
+        surroundings.bookPath = [book] { return std::optional(book); };
+        surroundings.reportError = reports.Reporter();
+        orvane::ui::BookAccess access(surroundings.bookPath, surroundings.reportError, nullptr);
+        PeopleWindow fresh(surroundings, access, nullptr);
+        fresh.Present();
+        Find<QTableView>(&fresh, "PeopleView")->sortByColumn(column, order);
+        Find<QLineEdit>(&fresh, "SearchEdit")->setText(search);
+        return ShownTable(&fresh);
+    }
     // Selects the row that shows `name`, and it alone.
     void Select(const QString& name) {
         const int row = static_cast<int>(ShownNames().indexOf(name));
@@ -277,9 +307,9 @@ private slots:
         QPushButton* keep = P<QPushButton>("KeepButton");
         QTest::keyClicks(date, QStringLiteral("1984-12-14"));
         QCOMPARE(status->text(), QString());
-        // By its key, wherever the focus is (a button's key clicks it a moment later).
+        // By its key, wherever the focus is, at once.
         QTest::keyClick(date, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
-        QTRY_COMPARE(status->text(), QStringLiteral("Kept"));
+        QCOMPARE(status->text(), QStringLiteral("Kept"));
         std::vector<Person> kept = InBook();
         QCOMPARE(kept.size(), std::size_t{1});
         QCOMPARE(kept[0].entry, (Entry{"JOHN SMITH", "", Date{1984, 12, 14}, ""}));
@@ -789,6 +819,61 @@ private slots:
         QCOMPARE(Contents(BookFile()), garbage);
     }
 
+    // A book that another program spoils, so that it opens but cannot be read whole (a birth
+    // date that is no date): the People window says why and shows no one, and goes on so when
+    // someone is kept, never showing a part of the book.
+    void aBookSpoiltMeanwhile_data() {
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("while it shows, seen when it is activated") << false;
+        QTest::newRow("someone kept while it was hidden, spoilt before it shows again") << true;
+    }
+    void aBookSpoiltMeanwhile() {
+        QFETCH(bool, hidden);
+        Keep(Cast);
+        Open();
+        RecordedErrors errors(reports);
+        ProfileWindow* profile = ShowProfile(QStringLiteral("CARL ROSS"));
+        QVERIFY(QTest::qWaitForWindowActive(profile));
+        PeopleWindow* people = ShowPeople();
+        QVERIFY(QTest::qWaitForWindowActive(people));
+        QCOMPARE(ShownNames().size(), 5);
+        const auto spoil = [this](const char* sql) {
+            sqlite3* db = nullptr;
+            const bool opened = sqlite3_open_v2(QFile::encodeName(BookFile()).constData(), &db,
+                                                SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+            const bool done =
+                opened && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+            sqlite3_close(db);
+            return done;
+        };
+        if (hidden) {
+            people->close();
+            P<QPushButton>("KeepButton")->click();
+            QVERIFY(spoil("UPDATE people SET born = 'not a date' WHERE name = 'CARL ROSS'"));
+            QCOMPARE(ShowPeople(), people);
+            QCOMPARE(errors.texts.size(), 1);  // at once, before the window is activated
+        } else {
+            QVERIFY(spoil("UPDATE people SET born = 'not a date' WHERE id = 1"));
+            profile->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), profile);
+            people->activateWindow();
+        }
+        QTRY_COMPARE(QApplication::activeWindow(), people);
+        QCOMPARE(errors.texts.size(), 1);
+        QVERIFY2(errors.texts[0].contains(QStringLiteral("people.sqlite")),
+                 qPrintable(errors.texts[0]));
+        QCOMPARE(L<QStackedWidget>("PeoplePages")->currentWidget(), L<QWidget>("EmptyPage"));
+        QCOMPARE(L<QLabel>("EmptyLabel")->text(), errors.texts[0]);
+
+        P<QLineEdit>("DateEdit")->setText(QStringLiteral("2000-01-01"));  // someone else
+        P<QPushButton>("KeepButton")->click();
+        QCOMPARE(P<QLabel>("KeepStatus")->text(), QStringLiteral("Kept"));
+        QCOMPARE(errors.texts.size(), 2);
+        QCOMPARE(errors.texts[1], errors.texts[0]);
+        QCOMPARE(L<QStackedWidget>("PeoplePages")->currentWidget(), L<QWidget>("EmptyPage"));
+        QCOMPARE(Table()->model()->rowCount(), 0);
+    }
+
 #if defined(Q_OS_LINUX)
     // A book on a place that cannot be written: Keep says why, naming the file, and keeps no
     // one; the windows go on.
@@ -851,6 +936,107 @@ private slots:
         QCOMPARE(P<QLabel>("KeepStatus")->text(), QString());
     }
 
+    // Keep, Edit, Delete and Undo while the table is sorted by another column than the name and
+    // searched: each change shows in its place, among the rows the search finds, without the
+    // table read again, as a window reading the book afresh shows it.
+    void followsEachChangeInItsPlace_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("descending");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("kept");  // name and date, kept in the profile window
+        QTest::addColumn<QString>("keptDate");
+        QTest::addColumn<QString>("edited");
+        QTest::addColumn<QStringList>("edit");  // name, name in use, date, note
+        QTest::addColumn<QString>("deleted");
+        QTest::newRow("birth date, newest first; found by a letter")
+            << 2 << true << "o"
+            << "CARL ROSS"
+            << "1990-01-01"
+            << "Zoë Dupont" << QStringList{"Zoë Dupont", "", "2005-05-05", "cousin"}
+            << "JOHN SMITH";
+        QTest::newRow("life path; found in two scripts; an edit to no date")
+            << 3 << false << "n"
+            << "NINA ROSS"
+            << "1990-01-01"
+            << "ANN LEE" << QStringList{"ANN LEE", "", "", ""} << "Щукина Анна";
+        QTest::newRow("last changed, latest first; found by the year")
+            << 4 << true << "1984"
+            << "CARL ROSS"
+            << "1984-07-07"
+            << "Zoë Dupont" << QStringList{"Zoë Dupont", "", "1984-02-29", "a new note"}
+            << "Zoë Dupont";
+        QTest::newRow("name in use; an edit that gives one")
+            << 1 << false << "a"
+            << "CARL ROSS"
+            << "2001-11-03"
+            << "BOB DAY" << QStringList{"BOB DAY", "Bobby", "2001-11-03", ""} << "ANN LEE";
+    }
+    void followsEachChangeInItsPlace() {
+        QFETCH(int, column);
+        QFETCH(bool, descending);
+        QFETCH(QString, search);
+        QFETCH(QString, kept);
+        QFETCH(QString, keptDate);
+        QFETCH(QString, edited);
+        QFETCH(QStringList, edit);
+        QFETCH(QString, deleted);
+        const Qt::SortOrder order = descending ? Qt::DescendingOrder : Qt::AscendingOrder;
+        Keep(Cast);
+        Open();
+        ShowProfile(kept);
+        QVERIFY(QTest::qWaitForWindowActive(Profile()));
+        ShowPeople();
+        QVERIFY(QTest::qWaitForWindowActive(People()));
+        Table()->sortByColumn(column, order);
+        Search(search);
+        const QSignalSpy readAgain(Table()->model(), &QAbstractItemModel::modelReset);
+        const auto asFresh = [&](const char* step) {
+            const QStringList fresh = FreshTable(column, order, search);
+            const QStringList shown = ShownTable(People());
+            if (shown != fresh) {
+                qWarning("after %s:\nshown %s\nfresh %s", step, qPrintable(shown.join(u'|')),
+                         qPrintable(fresh.join(u'|')));
+            }
+            return shown == fresh;
+        };
+
+        P<QLineEdit>("DateEdit")->setText(keptDate);
+        P<QPushButton>("KeepButton")->click();
+        QVERIFY(ShownNames().contains(kept));
+        QVERIFY(asFresh("Keep"));
+
+        Select(edited);
+        const qsizetype rowBefore = ShownNames().indexOf(edited);
+        bool handled = false;
+        DialogGuard::Expect([&](QDialog* dialog) {
+            Find<QLineEdit>(dialog, "NameEdit")->setText(edit[0]);
+            Find<QLineEdit>(dialog, "InUseEdit")->setText(edit[1]);
+            Find<QLineEdit>(dialog, "DateEdit")->setText(edit[2]);
+            Find<QPlainTextEdit>(dialog, "NoteEdit")->setPlainText(edit[3]);
+            Find<QDialogButtonBox>(dialog, "Buttons")->button(QDialogButtonBox::Ok)->click();
+            handled = true;
+        });
+        L<QPushButton>("EditButton")->click();
+        QTRY_VERIFY(handled);
+        QVERIFY(asFresh("Edit"));
+        // It moved, and is still the one selected.
+        QVERIFY(ShownNames().indexOf(edit[0]) != rowBefore);
+        QCOMPARE(Table()->currentIndex().data().toString(), edit[0]);
+
+        Select(deleted);
+        L<QPushButton>("DeleteButton")->click();
+        QVERIFY(!ShownNames().contains(deleted));
+        QVERIFY(asFresh("Delete"));
+        L<QPushButton>("UndoButton")->click();
+        QVERIFY(ShownNames().contains(deleted));
+        QVERIFY(asFresh("Undo"));
+        QCOMPARE(readAgain.count(), 0);
+        // Everyone, the search cleared, in the order kept meanwhile.
+        L<QLineEdit>("SearchEdit")->clear();
+        search.clear();
+        QVERIFY(asFresh("clearing the search"));
+    }
+
     // The window from the keyboard alone, every control named for screen readers, no letter
     // of a caption given twice, and the profile window's new keys clashing with nothing there.
     void keyboardAndScreenReaders() {
@@ -906,13 +1092,14 @@ private slots:
         Profile()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Profile()));
         QTest::keyClick(Profile(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
-        QTRY_VERIFY(people->isVisible());
+        QVERIFY(people->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(people));
         QCOMPARE(window->findChildren<PeopleWindow*>().size(), 1);
 
         // The profile window's keys for the book are no standard key of this platform.
         for (const char* button : {"KeepButton", "PeopleButton"}) {
-            const QKeySequence key = P<QPushButton>(button)->shortcut();
+            const QKeySequence key =
+                P<QAction>((QByteArray(button) + "Key").constData())->shortcut();
             QVERIFY(!key.isEmpty());
             QVERIFY2(
                 P<QPushButton>(button)->toolTip().contains(key.toString(QKeySequence::NativeText)),

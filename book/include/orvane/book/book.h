@@ -116,6 +116,10 @@ public:
     // Whatever another process (or this one) changed since the last call: a cheap check that a
     // window makes before it reads the book again. True the first time.
     Result<bool, BookError> ChangedSinceLastCheck();
+    // The same check for the changes of others alone (another process, another Book on the
+    // file): what this Book changed since the last check is taken as seen, for a caller that
+    // tells of its own changes itself. True the first time.
+    Result<bool, BookError> ChangedElsewhereSinceLastCheck();
 
     // Keeps `entry` (its name and name in use tidied first): adds them, or, when their key is
     // in the book, sets what `changes` names to the entry's and counts it Updated when that
