@@ -141,14 +141,7 @@ void PeopleWindow::Present() {
     } else if (!changedIds_.empty()) {
         Follow(std::exchange(changedIds_, {}));
     }
-    if (!placed_) {
-        placed_ = true;
-        PlaceBesideOwner(this);
-    }
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    PresentBesideOwner(this, placed_);
     if (QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() != this) {
         ui->SearchEdit->setFocus(Qt::ActiveWindowFocusReason);
     }

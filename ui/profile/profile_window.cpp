@@ -201,14 +201,7 @@ void ProfileWindow::Present() {
     if (outOfDate_) {
         Recalculate();
     }
-    if (!placed_) {
-        placed_ = true;
-        PlaceBesideOwner(this);
-    }
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    PresentBesideOwner(this, placed_);
 }
 
 void ProfileWindow::keyPressEvent(QKeyEvent* event) {

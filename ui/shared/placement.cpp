@@ -49,4 +49,15 @@ void PlaceBesideOwner(QWidget* window) {
     window->move(placement.position);
 }
 
+void PresentBesideOwner(QWidget* window, bool& placed) {
+    if (!placed) {
+        placed = true;
+        PlaceBesideOwner(window);
+    }
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 }  // namespace orvane::ui

@@ -36,4 +36,9 @@ Placement PlaceBeside(QSize size, QSize least, const QRect& room,
 // the owner (PlaceBeside).
 void PlaceBesideOwner(QWidget* window);
 
+// Shows a window that belongs to another, or brings it to the front when it shows already, not
+// minimised and active; the first time (while `placed` is false, which it then sets) in its
+// first place beside its owner (PlaceBesideOwner).
+void PresentBesideOwner(QWidget* window, bool& placed);
+
 }  // namespace orvane::ui
