@@ -1,5 +1,7 @@
 #include "profile/grid_rows.h"
 
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -30,14 +32,26 @@ QString LineText(const ReadingLineField& field, const ReadingLine& line) {
 
 }  // namespace
 
-GridRows::GridRows(QWidget* parent, QVBoxLayout* column, int width) : caption_(new QLabel(parent)) {
+GridRows::GridRows(QVBoxLayout* contents, int index, int squareWidth) : section_(new QWidget) {
+    section_->setObjectName(QStringLiteral("GridSection"));
+    auto* layout = new QVBoxLayout(section_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* rule = new QFrame(section_);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(rule);
     const auto section = static_cast<std::size_t>(ReadingSection::Grid);
-    caption_->setObjectName(QStringLiteral("GridCaption"));
-    caption_->setText(FromEngine(ReadingSections[section].caption));
-    QFont bold = caption_->font();
+    auto* caption = new QLabel(section_);
+    caption->setObjectName(QStringLiteral("GridCaption"));
+    caption->setTextFormat(Qt::PlainText);
+    caption->setText(FromEngine(ReadingSections[section].caption));
+    QFont bold = caption->font();
     bold.setBold(true);
-    caption_->setFont(bold);
-    std::vector<QWidget*> widgets{caption_};
+    caption->setFont(bold);
+    layout->addWidget(caption);
+    auto* body = new QHBoxLayout;
+    layout->addLayout(body);
+    auto* texts = new QVBoxLayout;
     const LineRange lines = SectionLines[section];
     for (std::size_t i = lines.first; i < lines.last; ++i) {
         const ReadingLineField& field = ReadingLines[i];
@@ -48,43 +62,39 @@ GridRows::GridRows(QWidget* parent, QVBoxLayout* column, int width) : caption_(n
         name.prepend(QStringLiteral("grid"));
         Row row{i, nullptr, nullptr};
         if (field.kind == LineKind::Square) {
-            row.grid = new BirthGridView(parent);
+            row.grid = new BirthGridView(section_);
             row.grid->setObjectName(name + QStringLiteral("View"));
             row.grid->setAccessibleName(FromEngine(field.caption));
             row.grid->setToolTip(FromEngine(field.about));
-            widgets.push_back(row.grid);
+            row.grid->setFixedSize(squareWidth, squareWidth);
+            body->addWidget(row.grid, 0, Qt::AlignTop);
         } else {
-            row.text = new QLabel(parent);
+            row.text = new QLabel(section_);
             row.text->setObjectName(name + QStringLiteral("Label"));
             row.text->setTextFormat(Qt::PlainText);
             row.text->setWordWrap(true);
             row.text->setAccessibleName(FromEngine(field.caption));
-            widgets.push_back(row.text);
+            texts->addWidget(row.text);
         }
         rows_.push_back(row);
     }
-    for (QWidget* widget : widgets) {
-        widget->setFixedWidth(width);
-        widget->setVisible(false);
-        column->insertWidget(column->count() - 1, widget);
-    }
+    texts->addStretch(1);
+    body->addLayout(texts, 1);
+    section_->setVisible(false);
+    contents->insertWidget(index, section_);
 }
 
 void GridRows::Show(const Reading& reading) {
-    const bool shown = reading.grid.has_value();
-    caption_->setVisible(shown);
+    section_->setVisible(reading.grid.has_value());
+    if (!reading.grid) {
+        return;
+    }
     for (const Row& row : rows_) {
-        QWidget* widget = row.grid != nullptr ? static_cast<QWidget*>(row.grid) : row.text;
-        widget->setVisible(shown);
-        if (!shown) {
-            continue;
-        }
-        const ReadingLine& line = reading.lines[row.line];
         if (row.grid != nullptr) {
             row.grid->SetCounts(reading.grid->counts);
         } else {
             // A label given its own text again neither changes nor repaints.
-            row.text->setText(LineText(ReadingLines[row.line], line));
+            row.text->setText(LineText(ReadingLines[row.line], reading.lines[row.line]));
         }
     }
 }

@@ -1,6 +1,6 @@
-// Orvane: the rows of the birth-date grid in the profile window: its heading, the square drawn
-// for the digits' line, and a label for each line read from the grid with the meanings under
-// it, made once from ReadingLines and filled from a reading with a birth date.
+// Orvane: the birth-date grid's section of the profile window: a rule and its heading, the
+// square drawn for the digits' line and beside it a label for each line read from the grid with
+// the meanings under it, made once from ReadingLines and filled from a reading with a birth date.
 #pragma once
 
 #include <cstddef>
@@ -18,9 +18,9 @@ class BirthGridView;
 
 class GridRows {
 public:
-    // The rows go into `column` (their widgets children of `parent`) before its last item,
-    // `width` wide, as the chart's above them.
-    GridRows(QWidget* parent, QVBoxLayout* column, int width);
+    // The section goes into `contents` at `index`, the square `squareWidth` wide, as the chart's
+    // above it.
+    GridRows(QVBoxLayout* contents, int index, int squareWidth);
 
     // Shows the reading's grid, or nothing when it has none (no birth date).
     void Show(const Reading& reading);
@@ -31,7 +31,7 @@ private:
         BirthGridView* grid;  // a Square line's
         QLabel* text;         // a Values or Planes line's
     };
-    QLabel* caption_;
+    QWidget* section_;
     std::vector<Row> rows_;  // one per line of the grid's section
 };
 

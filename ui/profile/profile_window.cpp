@@ -91,7 +91,9 @@ ProfileWindow::ProfileWindow(const Surroundings& surroundings, BookAccess& book,
     numbers_ = std::make_unique<NumberRows>(ui->ReadingContents, ui->NumbersGrid);
     chart_ = std::make_unique<ChartRows>(ui->ReadingContents, ui->ChartColumn);
     ui->ChartCaption->setFixedWidth(chart_->Width());
-    grid_ = std::make_unique<GridRows>(ui->ReadingContents, ui->ChartColumn, chart_->Width());
+    grid_ = std::make_unique<GridRows>(ui->ReadingContentsLayout,
+                                       ui->ReadingContentsLayout->indexOf(ui->YearsSection),
+                                       chart_->Width());
 
     const QDate today = surroundings_.today.date;
     BindDateField(this,
