@@ -85,6 +85,11 @@ GridRows::GridRows(QVBoxLayout* contents, int index, int squareWidth) : section_
 }
 
 void GridRows::Show(const Reading& reading) {
+    const std::optional<Date> born = reading.grid ? reading.born : std::nullopt;
+    if (born == shown_) {
+        return;
+    }
+    shown_ = born;
     section_->setVisible(reading.grid.has_value());
     if (!reading.grid) {
         return;

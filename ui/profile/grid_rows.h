@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "orvane/reading.h"
@@ -32,6 +33,9 @@ private:
         QLabel* text;         // a Values or Planes line's
     };
     QWidget* section_;
+    // The date whose grid the rows show (none: no grid): the grid hangs on it alone, so that a
+    // key typed in the name leaves the rows as they are.
+    std::optional<Date> shown_;
     std::vector<Row> rows_;  // one per line of the grid's section
 };
 
