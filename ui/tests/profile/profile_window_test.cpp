@@ -1002,6 +1002,9 @@ private slots:
              {"\nBorn: 1984-12-14\n", "\nExpression: 8\n", "\nPersonality: 9\n",
               "\nBirthday: 5 (karmic debt 14)\n", "\nMaturity: 11 (master)\n",
               "\nKarmic lessons: 2, 6, 8 and 9\n", "\nHidden passion: 5\n",
+              // 1984-12-14: 1 4, 1 2, 1 9 8 4 on the square 4 9 2 / 3 5 7 / 8 1 6.
+              "\nBirth-date grid:\n  4: 2  9: 1  2: 1\n", "\nComplete lines: 4-9-2\n",
+              "\nEmpty lines: 3-5-7\n",
               // On 5 January 2025 (the day the window reads the years on
               // today): 3 + 5 + (2025 -> 9) = 17 -> 8.
               "\nYears ahead on 2025-01-05, age 40:\n", "\nPersonal year: 8  (17 \u2192 8)\n"}) {
