@@ -295,6 +295,10 @@ void AddProfileCommand(CLI::App& app, const Choices& choices, ProfileCommand& c)
                         "Add the inclusion chart (how many letters carry each value 1 to 9), "
                         "the karmic lessons (the values none carries) and the hidden passion "
                         "(the values most carry); in the JSON, a \"chart\" member");
+    c.command->add_flag("--grid", c.options.grid,
+                        "Add the birth-date grid for names with a birth date: how often each "
+                        "digit of the date occurs on the square, the digits missing, and the "
+                        "lines of the square complete and empty; in the JSON, a \"grid\" member");
     CLI::Option* const cyclesFlag = c.command->add_flag(
         "--cycles", c.cycles,
         "Add the years ahead for names with a birth date: the personal and universal year, "

@@ -59,6 +59,8 @@ inline bool Shows(const ProfileOptions& options, ReadingSection section, const R
             return true;
         case ReadingSection::Chart:
             return options.chart;
+        case ReadingSection::Grid:
+            return reading.grid.has_value();
         case ReadingSection::Cycles:
             return reading.on.has_value();
     }
@@ -151,10 +153,46 @@ inline void PutLineJson(OutputBuffer::Room& room, const ProfileOptions& options,
             }
             room.Put('}');
             return;
-        case LineKind::Counts:
         case LineKind::Values:
+            if (options.meanings && field.valueMeaning != nullptr) {
+                // With their meanings, the values are objects: {"digit":3,"meaning":{...}}.
+                room.Put('[');
+                for (std::size_t v = 0; v < line.values.size(); ++v) {
+                    room.Put(v == 0 ? "{\"digit\":" : ",{\"digit\":");
+                    room.PutDecimal(line.values[v]);
+                    PutNumberMeaning(room, field.valueMeaning(line.values[v]));
+                    room.Put('}');
+                }
+                room.Put(']');
+                return;
+            }
+            [[fallthrough]];
+        case LineKind::Counts:
+        case LineKind::Square:
             room.Put('[');
             PutNumbers(room, line.values);
+            room.Put(']');
+            return;
+        case LineKind::Planes:
+            // By their keys; with their meanings, objects: {"line":"4-9-2","meaning":{...}}.
+            room.Put('[');
+            for (std::size_t p = 0; p < line.planes.size(); ++p) {
+                const GridLine& plane = *line.planes[p];
+                if (p > 0) {
+                    room.Put(',');
+                }
+                if (options.meanings) {
+                    room.Put("{\"line\":\"");
+                    room.Put(plane.key);
+                    room.Put('"');
+                    PutMeaning(room, plane.name, plane.meaning);
+                    room.Put('}');
+                } else {
+                    room.Put('"');
+                    room.Put(plane.key);  // digits and dashes: nothing to escape
+                    room.Put('"');
+                }
+            }
             room.Put(']');
             return;
     }
@@ -251,6 +289,7 @@ bool PersonWriter::Read(std::string_view name, const std::optional<Date>& born, 
             .born = born,
             .rules = options_.rules,
             .chart = options_.chart,
+            .grid = options_.grid,
             .texts = !options_.json,
             .on = on_,
         },
@@ -378,6 +417,33 @@ void PersonWriter::WriteHumanLine(const ReadingLineField& field, const ReadingLi
         }
         case LineKind::Values:
             WriteLabelled(out_, field.caption, ValueList(line.values), "", labelWidth);
+            if (options_.meanings) {
+                for (const NumberMeaning* meaning : MeaningsOfValues(field, line)) {
+                    WriteLabelled(out_, "", "", TitledText(*meaning), labelWidth);
+                }
+            }
+            return;
+        case LineKind::Square: {
+            const auto rows = SquareRows(line);
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                WriteLabelled(out_, row == 0 ? field.caption : "", rows[row], "", labelWidth);
+            }
+            return;
+        }
+        case LineKind::Planes:
+            if (line.planes.empty()) {
+                WriteLabelled(out_, field.caption, PlaneList(line), "", labelWidth);
+            }
+            // One a line, its key in the column of the values and its name after it.
+            for (std::size_t p = 0; p < line.planes.size(); ++p) {
+                const GridLine& plane = *line.planes[p];
+                std::string keyed(plane.key);
+                keyed += InBrackets(plane.name);
+                WriteLabelled(out_, p == 0 ? field.caption : "", keyed, "", labelWidth);
+                if (options_.meanings) {
+                    WriteLabelled(out_, "", "", plane.meaning, labelWidth);
+                }
+            }
             return;
         case LineKind::Period:
         case LineKind::Stage: {

@@ -31,6 +31,7 @@ struct ProfileOptions : ReadingOptions {
     std::optional<Date> born;  // for names given without a date of their own
     bool explain = false;      // the letter-by-letter table, in the human form
     bool chart = false;        // the inclusion chart, the karmic lessons and the hidden passion
+    bool grid = false;         // the birth-date grid, for the names with a birth date
     // The years ahead, for the names with a birth date: on `on`, or without it on the day the
     // command is given.
     bool cycles = false;

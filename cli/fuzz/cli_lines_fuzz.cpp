@@ -8,15 +8,15 @@
 // system (bit 3) and how many bytes each read hands out (bits 4 to 7, plus 1). Profile and
 // compare take more bytes, as many as there are: byte 1 asks for compare rather than profile
 // (bit 3), the Y rule (bits 5 and 6: auto, vowel, consonant, auto), for a profile the chart
-// (bit 0) and the years ahead (bit 1), and a birth date for the people without one (bit 2; in a
-// comparison, the first person's, and bit 4 the second's); bytes 2 to 4, 5 to 7 and, in a
-// comparison, 8 to 10 are the day of the years ahead and those birth dates, each a count of days
-// from 0001-01-01, so any day of the calendar. The rest is standard input, where a profile's
-// line may bring its own date after a tab, and a comparison's line is two names, or a name, a
-// date, a name and a date, between tabs. A profile's JSON answers are checked for their keys,
-// and the years ahead for stages that follow one another from age 0 with the one that holds the
-// age marked. A comparison's JSON answers are checked against the lines themselves: an error
-// exactly for a line that is no pair, and otherwise the two people byte for byte as profile
+// (bit 0), the years ahead (bit 1) and the birth-date grid (bit 7), and a birth date for the
+// people without one (bit 2; in a comparison, the first person's, and bit 4 the second's); bytes 2
+// to 4, 5 to 7 and, in a comparison, 8 to 10 are the day of the years ahead and those birth dates,
+// each a count of days from 0001-01-01, so any day of the calendar. The rest is standard input,
+// where a profile's line may bring its own date after a tab, and a comparison's line is two names,
+// or a name, a date, a name and a date, between tabs. A profile's JSON answers are checked for
+// their keys, and the years ahead for stages that follow one another from age 0 with the one that
+// holds the age marked. A comparison's JSON answers are checked against the lines themselves: an
+// error exactly for a line that is no pair, and otherwise the two people byte for byte as profile
 // writes each of them, and the pairs that both people's values make, with their roots, their
 // relation by the families 1 5 7, 2 4 8 and 3 6 9, and their counts.
 #include <algorithm>
@@ -80,6 +80,7 @@ PeopleOptions ReadPeopleOptions(std::string_view bytes) {
     options.profile.rules.y = y;
     options.pairs.rules.y = y;
     options.profile.chart = byte(0) & 1u;
+    options.profile.grid = byte(0) & 128u;
     if (byte(0) & 2u) {
         options.profile.cycles = true;
         options.profile.on = day(1);
@@ -327,8 +328,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 }
                 const bool answered = line.contains("expression");
                 if (line.contains("chart") != (options.chart && answered) ||
-                    line.contains("cycles") != (options.cycles && line.contains("lifePath"))) {
+                    line.contains("cycles") != (options.cycles && line.contains("lifePath")) ||
+                    line.contains("grid") != (options.grid && line.contains("lifePath"))) {
                     Fail("a profile answer with a section not asked for, or without one asked for");
+                }
+                if (line.contains("grid") &&
+                    line["grid"].value("counts", nlohmann::json()).size() != 9) {
+                    Fail("a grid without a count for each digit 1 to 9");
                 }
                 if (line.contains("cycles")) {
                     CheckCycles(line["cycles"], orvane::DateText(*options.on));

@@ -360,6 +360,7 @@ TEST(Profile, BothFormsShowEveryLine) {
     const auto options = [](bool json) {
         ProfileOptions withAll = JohnSmithCycles(json);
         withAll.chart = true;
+        withAll.grid = true;
         return withAll;
     };
     std::string human = "\n";
@@ -376,6 +377,103 @@ TEST(Profile, BothFormsShowEveryLine) {
         EXPECT_NE(human.find(caption), std::string::npos);
         EXPECT_NE(json.find(key), std::string::npos);
     }
+}
+
+// The grid's member, worked out by hand from each date's digits, zeros left out, on the square
+// 4 9 2 / 3 5 7 / 8 1 6: the last member, as the table has it before the years ahead.
+TEST(Profile, GridJsonHasTheDigitsCountedAndTheLinesByKey) {
+    const struct {
+        const char* label;
+        std::string input, grid;
+    } cases[] = {
+        // 1, 4, 1, 2, 1, 9, 8, 4.
+        {"1984-12-14", "John Smith\t1984-12-14\n",
+         R"("grid":{"counts":[3,1,0,2,0,0,0,1,1],"missing":[3,5,6,7],"complete":["4-9-2"],)"
+         R"("empty":["3-5-7"]}})"},
+        // Three ones, on the lines 8-1-6 and 9-5-1 alone.
+        {"the calendar's first day", "Ann\t0001-01-01\n",
+         R"("grid":{"counts":[3,0,0,0,0,0,0,0,0],"missing":[2,3,4,5,6,7,8,9],"complete":[],)"
+         R"("empty":["4-9-2","3-5-7","4-3-8","2-7-6","4-5-6","2-5-8"]}})"},
+        // 3, 1, 1, 2, 9, 9, 9, 9.
+        {"the calendar's last day", "Ann\t9999-12-31\n",
+         R"("grid":{"counts":[2,1,1,0,0,0,0,0,4],"missing":[4,5,6,7,8],"complete":[],)"
+         R"("empty":["4-5-6"]}})"},
+        // 2, 9, 2, 2, 2, 4.
+        {"a leap day", "Ann\t2024-02-29\n",
+         R"("grid":{"counts":[0,4,0,1,0,0,0,0,1],"missing":[1,3,5,6,7,8],"complete":["4-9-2"],)"
+         R"("empty":["3-5-7","8-1-6"]}})"},
+    };
+    ProfileOptions options = Options(true);
+    options.grid = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const CommandRun run = RunProfile(c.input, options);
+        EXPECT_EQ(run.status, ExitOk);
+        const std::size_t grid = run.out.find(R"(,"grid":)");
+        ASSERT_NE(grid, std::string::npos) << run.out;
+        EXPECT_EQ(run.out.substr(grid + 1), c.grid + "\n");
+    }
+}
+
+TEST(Profile, GridNeedsABirthDateAndComesBeforeTheYearsAhead) {
+    ProfileOptions options = JohnSmithCycles(true);
+    options.grid = true;
+    const std::string withDate = RunProfile("John Smith\n", options).out;
+    EXPECT_LT(withDate.find(R"(,"grid":{"counts":[3,1,0,2,0,0,0,1,1],)"),
+              withDate.find(R"(,"cycles":)"));
+    options.born.reset();
+    const CommandRun without = RunProfile("John Smith\n", options);
+    EXPECT_EQ(without.status, ExitOk);
+    EXPECT_NE(without.out.find(R"("karmicDebt":[])"), std::string::npos) << without.out;
+    EXPECT_EQ(without.out.find(R"("grid")"), std::string::npos) << without.out;
+}
+
+TEST(Profile, GridWithMeaningsGivesEachMissingDigitAndLineItsMeaning) {
+    ProfileOptions options = Options(true);
+    options.grid = true;
+    options.meanings = true;
+    const std::string out = RunProfile("Ann\t2024-02-29\n", options).out;
+    const auto json = nlohmann::json::parse(out);
+    const auto& grid = json.at("grid");
+    ASSERT_EQ(grid.at("missing").size(), 6U);
+    EXPECT_EQ(grid["missing"][1]["digit"], 3);
+    EXPECT_EQ(grid["missing"][1]["meaning"]["title"], "Memory and imagination");
+    EXPECT_EQ(
+        grid["complete"],
+        nlohmann::json::parse(
+            R"([{"line":"4-9-2","meaning":{"title":"The mental plane","text":"The row of )"
+            R"(the mind: ideas, memory and the wish to understand. Full, it gives a quick )"
+            R"(and retentive intellect; empty, thought follows feeling and experience."}}])"));
+    ASSERT_EQ(grid.at("empty").size(), 2U);
+    EXPECT_EQ(grid["empty"][1]["line"], "8-1-6");
+    EXPECT_EQ(grid["empty"][1]["meaning"]["title"], "The practical plane");
+    EXPECT_EQ(grid["counts"], nlohmann::json::parse("[0,4,0,1,0,0,0,0,1]"));
+}
+
+TEST(Profile, GridHumanFormIsTheSquareThenTheLines) {
+    ProfileOptions options = Options(false);
+    options.grid = true;
+    const std::string out = RunProfile("John Smith\t1984-12-14\n", options).out;
+    const std::string grid =
+        "Digits of the birth date 4: 2  9: 1  2: 1\n"
+        "                         3: 0  5: 0  7: 0\n"
+        "                         8: 1  1: 3  6: 0\n"
+        "Missing digits           3, 5, 6 and 7\n"
+        "Complete lines           4-9-2 (The mental plane)\n"
+        "Empty lines              3-5-7 (The emotional plane)\n";
+    ASSERT_GE(out.size(), grid.size());
+    EXPECT_EQ(out.substr(out.size() - grid.size()), grid) << out;
+    options.meanings = true;
+    const std::string meanings = RunProfile("Ann\t0001-01-01\n", options).out;
+    EXPECT_NE(meanings.find("Missing digits           2, 3, 4, 5, 6, 7, 8 and 9\n"
+                            "                             Feeling for others: Without a two"),
+              std::string::npos)
+        << meanings;
+    EXPECT_NE(meanings.find("\nComplete lines           none\n"
+                            "Empty lines              4-9-2 (The mental plane)\n"
+                            "                             The row of the mind: "),
+              std::string::npos)
+        << meanings;
 }
 
 TEST(Profile, CyclesJsonFollowsEverythingElse) {

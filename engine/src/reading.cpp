@@ -85,6 +85,7 @@ void ReadingLine::Clear() {
     debt = nullptr;
     note.clear();
     values.clear();
+    planes.clear();
     fromAge = 0;
     toAge.reset();
     years = {};
@@ -104,6 +105,23 @@ void ReadChart(const ReadingLineField& field, const InclusionChart& chart, Readi
             return;
         case LineKind::Values:
             line.values = field.chartValues(chart);
+            return;
+        default:
+            break;
+    }
+}
+
+void ReadGrid(const ReadingLineField& field, const BirthGrid& grid, ReadingLine& line) {
+    line.given = true;
+    switch (field.kind) {
+        case LineKind::Square:
+            line.values.assign(grid.counts.begin(), grid.counts.end());
+            return;
+        case LineKind::Values:
+            line.values = field.gridValues(grid);
+            return;
+        case LineKind::Planes:
+            line.planes = field.planes(grid);
             return;
         default:
             break;
@@ -158,6 +176,10 @@ void MakeReading(const ReadingRequest& request, Reading& reading) {
     if (request.chart) {
         reading.chart = CalculateInclusionChart(reading.profile.words, request.rules.system);
     }
+    reading.grid.reset();
+    if (request.grid && request.born) {
+        reading.grid = CalculateBirthGrid(*request.born);
+    }
     // The years ahead hang on the dates and the masters alone: a reading used again for another
     // name keeps them while those hold, as the window's does at each key typed in the name.
     // Without a day, or without a birth date, there are none whatever the rest.
@@ -192,6 +214,14 @@ void MakeReading(const ReadingRequest& request, Reading& reading) {
         lines(ReadingSection::Chart, [&](const ReadingLineField& field, ReadingLine& line) {
             if (request.chart) {
                 ReadChart(field, reading.chart, line);
+            }
+        });
+    }
+    const bool gridBefore = reading.lines[SectionLines[Section(ReadingSection::Grid)].first].given;
+    if (reading.grid || gridBefore) {
+        lines(ReadingSection::Grid, [&](const ReadingLineField& field, ReadingLine& line) {
+            if (reading.grid) {
+                ReadGrid(field, *reading.grid, line);
             }
         });
     }

@@ -118,6 +118,52 @@ std::string ValuesText(const ReadingLineField& field, const ReadingLine& line) {
     return TitledText(field.caption, ValueList(line.values));
 }
 
+std::string PlaneList(const ReadingLine& line) {
+    if (line.planes.empty()) {
+        return "none";
+    }
+    std::string text;
+    for (std::size_t i = 0; i < line.planes.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == line.planes.size() ? " and " : ", ";
+        }
+        text += line.planes[i]->key;
+    }
+    return text;
+}
+
+std::string PlanesText(const ReadingLineField& field, const ReadingLine& line) {
+    return TitledText(field.caption, PlaneList(line));
+}
+
+std::array<std::string, 3> SquareRows(const ReadingLine& line) {
+    std::array<std::string, 3> rows;
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            const int digit = LoShuSquare[row][column];
+            if (column > 0) {
+                rows[row] += "  ";
+            }
+            rows[row] += std::to_string(digit) + ": " +
+                         std::to_string(line.values.at(static_cast<std::size_t>(digit - 1)));
+        }
+    }
+    return rows;
+}
+
+std::vector<const NumberMeaning*> MeaningsOfValues(const ReadingLineField& field,
+                                                   const ReadingLine& line) {
+    std::vector<const NumberMeaning*> meanings;
+    if (field.valueMeaning != nullptr) {
+        for (const int value : line.values) {
+            if (const NumberMeaning* meaning = field.valueMeaning(value)) {
+                meanings.push_back(meaning);
+            }
+        }
+    }
+    return meanings;
+}
+
 std::string ReadingText(const Reading& reading) {
     if (!reading.hasName) {
         return {};
@@ -179,6 +225,20 @@ std::string ReadingText(const Reading& reading) {
                 break;
             case LineKind::Values:
                 text += ValuesText(field, line) + "\n";
+                for (const NumberMeaning* meaning : MeaningsOfValues(field, line)) {
+                    text += "  " + MeaningParagraph(*meaning) + "\n";
+                }
+                break;
+            case LineKind::Square:
+                for (const std::string& row : SquareRows(line)) {
+                    text += "  " + row + "\n";
+                }
+                break;
+            case LineKind::Planes:
+                text += PlanesText(field, line) + "\n";
+                for (const GridLine* plane : line.planes) {
+                    text += "  " + MeaningParagraph(plane->name, plane->meaning) + "\n";
+                }
                 break;
             case LineKind::Period:
             case LineKind::Stage:

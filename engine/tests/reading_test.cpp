@@ -249,6 +249,7 @@ TEST(MakeReading, LimitsCutTheNameAndTheWorkingAtCharacters) {
 
 TEST(MakeReading, WithoutTextsTheNumbersAreAllThere) {
     ReadingRequest request = JohnSmithRequest();
+    request.grid = true;
     Reading withTexts, numbersAlone;
     MakeReading(request, withTexts);
     request.texts = false;
@@ -265,6 +266,7 @@ TEST(MakeReading, WithoutTextsTheNumbersAreAllThere) {
         EXPECT_EQ(without.value, with.value);
         EXPECT_EQ(without.chain, with.chain);
         EXPECT_EQ(without.values, with.values);
+        EXPECT_EQ(without.planes, with.planes);
         EXPECT_EQ(without.meaning, with.meaning);
         EXPECT_EQ(without.debt, with.debt);
         EXPECT_EQ(without.fromAge, with.fromAge);
@@ -366,18 +368,22 @@ TEST(ReadingTexts, TheSmallTextsTheFrontEndsShare) {
 TEST(ReadingLines, EachLineHasWhatItsKindReads) {
     for (const ReadingLineField& line : ReadingLines) {
         SCOPED_TRACE(std::string(line.key) + " " + std::string(line.caption));
-        EXPECT_EQ(line.kind == LineKind::Values, line.chartValues != nullptr);
+        EXPECT_EQ(line.kind == LineKind::Values,
+                  (line.chartValues != nullptr) != (line.gridValues != nullptr));
+        EXPECT_EQ(line.kind == LineKind::Planes, line.planes != nullptr);
+        EXPECT_TRUE(line.valueMeaning == nullptr || line.kind == LineKind::Values);
         EXPECT_EQ(line.kind == LineKind::Period, line.period != nullptr);
         EXPECT_EQ(line.kind == LineKind::Stage, line.stage != nullptr);
         EXPECT_NE(line.meaningOf, nullptr);
     }
 }
 
-// Copy shows every heading and every line of the table, by its caption; a Counts line by its
-// picture, three rows of three under the section's heading. A row added to a table that Copy
-// forgot fails here.
+// Copy shows every heading and every line of the table, by its caption; a Counts or Square
+// line by its picture, three rows of three under the section's heading. A row added to a table
+// that Copy forgot fails here.
 TEST(ReadingText, ShowsEveryHeadingAndEveryLine) {
     ReadingRequest request = JohnSmithRequest();
+    request.grid = true;
     request.name = request.letters = "John Smith 7";  // the 7 counts nothing: it is ignored
     Reading reading;
     MakeReading(request, reading);
@@ -388,12 +394,143 @@ TEST(ReadingText, ShowsEveryHeadingAndEveryLine) {
     }
     for (const ReadingLineField& field : ReadingLines) {
         SCOPED_TRACE(field.caption);
-        const std::string shown = field.kind == LineKind::Counts
-                                      ? std::string(SectionOf(field).caption) + ":\n  1: "
-                                      : "\n" + std::string(field.caption) + ": ";
+        std::string shown = "\n" + std::string(field.caption) + ": ";
+        if (field.kind == LineKind::Counts) {
+            shown = std::string(SectionOf(field).caption) + ":\n  1: ";
+        } else if (field.kind == LineKind::Square) {
+            shown = std::string(SectionOf(field).caption) + ":\n  4: ";
+        }
         EXPECT_NE(text.find(shown), std::string::npos);
     }
     EXPECT_NE(text.find("\nIgnored: 7\n"), std::string::npos);
+}
+
+// The grid's lines, worked out by hand from the digits of each date, zeros left out, on the
+// square 4 9 2 / 3 5 7 / 8 1 6.
+TEST(MakeReading, TheGridLinesHoldTheDatesDigits) {
+    const struct {
+        const char* label;
+        Date born;
+        std::vector<int> counts, missing;
+        std::vector<std::string_view> complete, empty;
+    } cases[] = {
+        // 1, 4, 1, 2, 1, 9, 8, 4.
+        {"1984-12-14",
+         {1984, 12, 14},
+         {3, 1, 0, 2, 0, 0, 0, 1, 1},
+         {3, 5, 6, 7},
+         {"4-9-2"},
+         {"3-5-7"}},
+        // Three ones, on the lines 8-1-6 and 9-5-1 alone.
+        {"the calendar's first day",
+         FirstDate,
+         {3, 0, 0, 0, 0, 0, 0, 0, 0},
+         {2, 3, 4, 5, 6, 7, 8, 9},
+         {},
+         {"4-9-2", "3-5-7", "4-3-8", "2-7-6", "4-5-6", "2-5-8"}},
+        // 3, 1, 1, 2, 9, 9, 9, 9.
+        {"the calendar's last day",
+         LastDate,
+         {2, 1, 1, 0, 0, 0, 0, 0, 4},
+         {4, 5, 6, 7, 8},
+         {},
+         {"4-5-6"}},
+        // 2, 9, 2, 2, 2, 4.
+        {"a leap day",
+         {2024, 2, 29},
+         {0, 4, 0, 1, 0, 0, 0, 0, 1},
+         {1, 3, 5, 6, 7, 8},
+         {"4-9-2"},
+         {"3-5-7", "8-1-6"}},
+    };
+    const auto keys = [](const ReadingLine& line) {
+        std::vector<std::string_view> keys;
+        for (const GridLine* plane : line.planes) {
+            keys.push_back(plane->key);
+        }
+        return keys;
+    };
+    Reading reading;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ReadingRequest request = JohnSmithRequest();
+        request.born = c.born;
+        request.grid = true;
+        MakeReading(request, reading);
+        EXPECT_EQ(reading.Line({ReadingSection::Grid, "counts"}).values, c.counts);
+        EXPECT_EQ(reading.Line("missing").values, c.missing);
+        EXPECT_EQ(keys(reading.Line("complete")), c.complete);
+        EXPECT_EQ(keys(reading.Line("empty")), c.empty);
+        const std::vector<const NumberMeaning*> meanings =
+            MeaningsOfValues(ReadingLines[LineIndex("missing")], reading.Line("missing"));
+        ASSERT_EQ(meanings.size(), c.missing.size());
+        EXPECT_EQ(meanings.front()->number, c.missing.front());
+    }
+}
+
+TEST(MakeReading, TheGridNeedsABirthDateAndToBeAskedFor) {
+    const struct {
+        const char* label;
+        std::optional<Date> born;
+        bool grid;
+    } cases[] = {
+        {"not asked for", Born, false},
+        {"no birth date", std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        // Used again after a reading with the grid, which leaves nothing of it behind.
+        Reading reading;
+        ReadingRequest request = JohnSmithRequest();
+        request.grid = true;
+        MakeReading(request, reading);
+        ASSERT_TRUE(reading.Line("complete").given);
+        request.born = c.born;
+        request.grid = c.grid;
+        MakeReading(request, reading);
+        EXPECT_FALSE(reading.grid);
+        const LineRange grid = SectionLines[static_cast<std::size_t>(ReadingSection::Grid)];
+        for (std::size_t i = grid.first; i < grid.last; ++i) {
+            SCOPED_TRACE(ReadingLines[i].key);
+            EXPECT_EQ(reading.lines[i], ReadingLine());
+        }
+        EXPECT_EQ(ReadingText(reading).find("Birth-date grid"), std::string::npos);
+    }
+}
+
+// Copy sets the grid out as the square is drawn, each line with its meaning under it.
+TEST(ReadingText, ShowsTheGridAsTheSquareIsDrawn) {
+    ReadingRequest request = JohnSmithRequest();
+    request.on.reset();
+    request.chart = false;
+    request.grid = true;
+    Reading reading;
+    MakeReading(request, reading);
+    const std::string text = ReadingText(reading);
+    const std::string grid =
+        "\nBirth-date grid:\n"
+        "  4: 2  9: 1  2: 1\n"
+        "  3: 0  5: 0  7: 0\n"
+        "  8: 1  1: 3  6: 0\n"
+        "Missing digits: 3, 5, 6 and 7\n"
+        "  Memory and imagination. Without a three, ideas and past lessons slip away. The lesson "
+        "is to think things through and keep hold of what was learnt.\n"
+        "  A steady centre. Without a five, drive and balance waver. The lesson is to find a firm "
+        "purpose and follow it through.\n"
+        "  Care for home. Without a six, the ties of home and family can feel a burden. The "
+        "lesson is to take up care for others gladly.\n"
+        "  Learning from loss. Without a seven, setbacks are repeated rather than understood. The "
+        "lesson is to draw wisdom from what goes wrong.\n"
+        "Complete lines: 4-9-2\n"
+        "  The mental plane. The row of the mind: ideas, memory and the wish to understand. Full, "
+        "it gives a quick and retentive intellect; empty, thought follows feeling and "
+        "experience.\n"
+        "Empty lines: 3-5-7\n"
+        "  The emotional plane. The row of feeling: warmth, intuition and inner balance. Full, it "
+        "gives depth and calm under strain; empty, feelings are guarded and hard to put into "
+        "words.\n";
+    ASSERT_GE(text.size(), grid.size());
+    EXPECT_EQ(text.substr(text.size() - grid.size()), grid);
 }
 
 }  // namespace

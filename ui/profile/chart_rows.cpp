@@ -34,6 +34,8 @@ ChartRows::ChartRows(QWidget* parent, QVBoxLayout* column) {
                 widgets.push_back(row.text);
                 break;
             case LineKind::CoreNumber:
+            case LineKind::Square:
+            case LineKind::Planes:
             case LineKind::Period:
             case LineKind::Stage:
                 break;  // in sections of their own
@@ -57,6 +59,8 @@ void ChartRows::Show(const Reading& reading) {
                 row.text->setText(FromEngine(ValuesText(ReadingLines[row.line], line)));
                 break;
             case LineKind::CoreNumber:
+            case LineKind::Square:
+            case LineKind::Planes:
             case LineKind::Period:
             case LineKind::Stage:
                 break;

@@ -7,6 +7,15 @@
 
 namespace orvane::ui {
 
+QColor MissingShade(const QPalette& palette) {
+    // A shade that stands out in every scheme. The palette's Mid does not: GTK's dark scheme
+    // makes it all but the base colour.
+    const QColor base = palette.color(QPalette::Base), text = palette.color(QPalette::Text);
+    const auto mix = [](int b, int t) { return (4 * b + t) / 5; };
+    return {mix(base.red(), text.red()), mix(base.green(), text.green()),
+            mix(base.blue(), text.blue())};
+}
+
 void PaintInclusionChart(QPainter& painter, const QRectF& area, const InclusionChart& chart,
                          const QPalette& palette) {
     const qreal side = std::min(area.width(), area.height()) / 3;
@@ -31,12 +40,7 @@ void PaintInclusionChart(QPainter& painter, const QRectF& area, const InclusionC
     if (width > room) {
         large.setPixelSize(std::max(1, static_cast<int>(large.pixelSize() * room / width)));
     }
-    // A fifth of the text colour in the base: a shade that stands out in every scheme. The
-    // palette's Mid does not: GTK's dark scheme makes it all but the base colour.
-    const QColor base = palette.color(QPalette::Base), text = palette.color(QPalette::Text);
-    const auto mix = [](int b, int t) { return (4 * b + t) / 5; };
-    const QColor shade(mix(base.red(), text.red()), mix(base.green(), text.green()),
-                       mix(base.blue(), text.blue()));
+    const QColor shade = MissingShade(palette);
     painter.setPen(QPen(palette.color(QPalette::WindowText), 1));
     for (int i = 0; i < 9; ++i) {
         const QRectF square = Square(i);

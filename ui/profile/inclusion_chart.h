@@ -18,6 +18,9 @@ namespace orvane::ui {
 void PaintInclusionChart(QPainter& painter, const QRectF& area, const InclusionChart& chart,
                          const QPalette& palette);
 
+// The shade of a square with nothing in it: a fifth of the text colour in the base.
+QColor MissingShade(const QPalette& palette);
+
 // The chart as words, for screen readers: "1: 3 letters, 2: none, ...".
 QString InclusionChartDescription(const InclusionChart& chart);
 

@@ -15,6 +15,7 @@ void ReadPerson(const PersonFields& person, Reading& reading) {
             .born = person.born,
             .rules = person.rules,
             .bornError = bornError,
+            .grid = true,
             .nameLimit = NameShownLimit,
             .wordLimit = WorkingWordLimit,
             .workingLimit = WorkingShownLimit,

@@ -14,9 +14,11 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "profile/birth_grid_view.h"
 #include "profile/inclusion_chart.h"
 #include "profile/pair_report.h"
 #include "profile/report_page.h"
@@ -65,9 +67,10 @@ QPalette PrintPalette() {
 class Layout : public PageLayout {
 public:
     // `numberLimit`: the most height that each core number may take, or infinity.
-    // `withYears`: the years ahead too, when the reading has them.
+    // `withYears`, `withGrid`: the years ahead and the birth-date grid too, when the reading
+    // has them.
     Layout(const QPaintDevice* device, const QRectF& page, const Reading& reading, qreal scale,
-           qreal numberLimit, bool withYears = true)
+           qreal numberLimit, bool withYears = true, bool withGrid = true)
         : PageLayout(device, page, scale) {
         qreal y = page.top();
         y += Text(ReportHeading, Font(11), Grey, page.left(), y, page.width());
@@ -78,6 +81,9 @@ public:
             y = Header(reading, y);
             y = Numbers(reading, y, numberLimit);
             y = Chart(reading, y);
+            if (withGrid) {
+                y = Grid(reading, y);
+            }
             if (withYears) {
                 y = Years(reading, y);
             }
@@ -103,6 +109,10 @@ public:
         if (chart_) {
             painter.setFont(Font(10));
             PaintInclusionChart(painter, chart_->first, chart_->second, PrintPalette());
+        }
+        if (grid_) {
+            painter.setFont(Font(10));
+            PaintBirthGrid(painter, grid_->first, grid_->second, PrintPalette());
         }
         if (stages_) {
             painter.setFont(Font(8));
@@ -235,6 +245,60 @@ private:
         return std::max(y + side, textY);
     }
 
+    // The birth-date grid, when the reading has it: the square at the left, smaller than the
+    // chart's; beside it what it shows, the digits missing and the lines complete and empty,
+    // each line with its name.
+    qreal Grid(const Reading& reading, qreal y) {
+        if (!reading.grid) {
+            return y;
+        }
+        y += Gap(10);
+        Rule(y);
+        y += Gap(10);
+        const qreal side = std::min(Gap(96), page_.width() / 3);
+        grid_.emplace(QRectF(page_.left(), y, side, side), reading.grid->counts);
+        const qreal x = page_.left() + side + Gap(18);
+        const qreal width = page_.right() - x;
+        qreal textY = y;
+        const QFont body = Font(9.5);
+        for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
+            const ReadingLineField& field = ReadingLines[i];
+            const ReadingLine& line = reading.lines[i];
+            if (field.section != ReadingSection::Grid) {
+                continue;
+            }
+            switch (field.kind) {
+                case LineKind::Square:
+                    textY += Text(FromEngine(SectionOf(field).caption), Font(12, true), Ink, x,
+                                  textY, width);
+                    textY += Gap(2);
+                    textY += Text(FromEngine(field.about), body, Grey, x, textY, width, Fit{3});
+                    textY += Gap(6);
+                    break;
+                case LineKind::Planes: {
+                    QStringList named;
+                    for (const GridLine* plane : line.planes) {
+                        named << FromEngine(plane->key) + FromEngine(InBrackets(plane->name));
+                    }
+                    const QString caption = FromEngine(field.caption) + QStringLiteral(": ");
+                    const QString text =
+                        caption + (named.isEmpty() ? FromEngine(PlaneList(line))
+                                                   : named.join(QStringLiteral(", ")));
+                    textY += Text(text, body, Ink, x, textY, width, Fit{2},
+                                  {Range(0, caption.size(), true, false)});
+                    textY += Gap(3);
+                    break;
+                }
+                default:
+                    textY += Text(FromEngine(ValuesText(field, line)), body, Ink, x, textY, width,
+                                  Fit{2});
+                    textY += Gap(3);
+                    break;
+            }
+        }
+        return std::max(y + side, textY);
+    }
+
     // The years ahead, when the reading has them: for which day, this year, month and day
     // with their meanings' titles, the universal numbers in a line, the stages drawn, and the
     // stages current on the day.
@@ -288,6 +352,7 @@ private:
 
     std::vector<QRectF> boxes_;
     std::optional<std::pair<QRectF, InclusionChart>> chart_;
+    std::optional<std::pair<QRectF, DigitCounts>> grid_;
     std::optional<std::pair<QRectF, StageBands>> stages_;
     std::vector<qreal> numberHeights_;
 };
@@ -320,20 +385,25 @@ void PaintReport(QPainter& painter, const QRectF& page, const Reading& reading) 
     }
     // At the smallest type, the numbers that take the most room are cut to what the rest
     // leaves them; but where that leaves a number less than its caption and a line, the years
-    // ahead make room for them (a page as small as A6).
-    const auto cutLayout = [&](bool withYears) {
-        const Layout whole(painter.device(), page, reading, SmallestScale, unlimited, withYears);
+    // ahead make room for them, and then the grid (a page as small as A6).
+    const auto cutLayout = [&](bool withYears, bool withGrid) {
+        const Layout whole(painter.device(), page, reading, SmallestScale, unlimited, withYears,
+                           withGrid);
         qreal room = -whole.Overflow();
         for (const qreal height : whole.NumberHeights()) {
             room += height;
         }
         const qreal limit = LimitFor(whole.NumberHeights(), room);
-        return std::pair(limit, std::make_unique<Layout>(painter.device(), page, reading,
-                                                         SmallestScale, limit, withYears));
+        return std::pair(
+            limit, std::make_unique<Layout>(painter.device(), page, reading, SmallestScale, limit,
+                                            withYears, withGrid));
     };
-    auto [limit, cut] = cutLayout(true);
+    auto [limit, cut] = cutLayout(true, true);
     if (reading.on && limit < cut->LeastNumberHeight()) {
-        cut = cutLayout(false).second;
+        std::tie(limit, cut) = cutLayout(false, true);
+    }
+    if (reading.grid && limit < cut->LeastNumberHeight()) {
+        cut = cutLayout(false, false).second;
     }
     DrawInside(painter, page, *cut);
 }

@@ -22,6 +22,7 @@
 #include "orvane/letter_systems.h"
 #include "profile/chart_rows.h"
 #include "profile/elided_label.h"
+#include "profile/grid_rows.h"
 #include "profile/keep_control.h"
 #include "profile/number_rows.h"
 #include "profile/pair_rows.h"
@@ -91,6 +92,9 @@ ProfileWindow::ProfileWindow(const Surroundings& surroundings, BookAccess& book,
     numbers_ = std::make_unique<NumberRows>(ui->ReadingContents, ui->NumbersGrid);
     chart_ = std::make_unique<ChartRows>(ui->ReadingContents, ui->ChartColumn);
     ui->ChartCaption->setFixedWidth(chart_->Width());
+    grid_ = std::make_unique<GridRows>(ui->ReadingContentsLayout,
+                                       ui->ReadingContentsLayout->indexOf(ui->YearsSection),
+                                       chart_->Width());
 
     const QDate today = surroundings_.today.date;
     BindDateField(this,
@@ -341,6 +345,7 @@ void ProfileWindow::ShowReading() {
     ui->IgnoredLabel->SetText(FromEngine(reading_.ignored));
     numbers_->Show(reading_);
     chart_->Show(reading_);
+    grid_->Show(reading_);
     ShowYears();
 }
 

@@ -24,6 +24,7 @@ namespace orvane::ui {
 
 class BookAccess;
 class ChartRows;
+class GridRows;
 class KeepControl;
 class NumberRows;
 class PairRows;
@@ -113,6 +114,7 @@ private:
     bool placed_ = false;  // the first showing puts the window over its owner
     std::unique_ptr<NumberRows> numbers_;
     std::unique_ptr<ChartRows> chart_;
+    std::unique_ptr<GridRows> grid_;
     std::unique_ptr<PairRows> pairRows_;
     std::unique_ptr<YearsRows> years_;
     KeepControl* keep_ = nullptr;

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "orvane/birth_grid.h"
 #include "orvane/chain.h"
 #include "orvane/cycles.h"
 #include "orvane/date.h"
@@ -26,6 +27,7 @@ namespace orvane {
 enum class ReadingSection : std::size_t {
     Numbers,  // the core numbers
     Chart,    // the inclusion chart with the lessons and the passion read from it
+    Grid,     // the birth-date grid: with a birth date only
     Cycles,   // the years ahead, on a day: with a birth date only
 };
 
@@ -38,6 +40,7 @@ struct ReadingSectionField {
 inline constexpr auto ReadingSections = std::to_array<ReadingSectionField>({
     {ReadingSection::Numbers, "", "Core numbers"},
     {ReadingSection::Chart, "chart", "Inclusion chart"},
+    {ReadingSection::Grid, "grid", "Birth-date grid"},
     {ReadingSection::Cycles, "cycles", "Years ahead"},
 });
 
@@ -45,7 +48,11 @@ inline constexpr auto ReadingSections = std::to_array<ReadingSectionField>({
 enum class LineKind {
     CoreNumber,  // a value with its working, its marks, its meaning and a karmic debt's meaning
     Counts,      // how many letters carry each value 1 to 9 (ReadingLine::values, 9 of them)
-    Values,      // a few values, or none (ReadingLine::values)
+    Values,      // a few values, or none (ReadingLine::values), each with a meaning where the
+                 // field has valueMeaning
+    Square,      // how often each digit 1 to 9 occurs (ReadingLine::values, 9 of them), set out
+                 // as LoShuSquare draws the digits
+    Planes,      // a few lines of the square, or none (ReadingLine::planes)
     Period,      // a value with its chain and meaning: the personal and universal numbers
     Stage,       // a value with its meaning and the ages it spans; the rows of one kind of stage
                  // follow one another and share their key
@@ -61,8 +68,13 @@ struct ReadingLineField {
     CoreNumber number = CoreNumber::Expression;
     // What a Counts line's picture shows, in a sentence or two.
     std::string_view about = {};
-    // The values a Values line reads from the inclusion chart.
+    // The values a Values line reads from the inclusion chart, or from the birth-date grid.
     std::vector<int> (*chartValues)(const InclusionChart&) = nullptr;
+    const std::vector<int>& (*gridValues)(const BirthGrid&) = nullptr;
+    // What each value of a Values line means, where it means something of its own.
+    const NumberMeaning* (*valueMeaning)(std::int64_t) = nullptr;
+    // The lines of the square a Planes line reads from the birth-date grid.
+    const std::vector<const GridLine*>& (*planes)(const BirthGrid&) = nullptr;
     // The number a Period line shows, the stage a Stage line shows.
     const Chain& (*period)(const Cycles&) = nullptr;
     const Stage& (*stage)(const Cycles&) = nullptr;
@@ -91,6 +103,22 @@ constexpr ReadingLineField ChartValues(std::string_view key, std::string_view ca
                                        std::vector<int> (*values)(const InclusionChart&)) {
     ReadingLineField field{ReadingSection::Chart, LineKind::Values, key, caption};
     field.chartValues = values;
+    return field;
+}
+
+constexpr ReadingLineField GridPlanes(
+    std::string_view key, std::string_view caption,
+    const std::vector<const GridLine*>& (*planes)(const BirthGrid&)) {
+    ReadingLineField field{ReadingSection::Grid, LineKind::Planes, key, caption};
+    field.planes = planes;
+    return field;
+}
+
+constexpr ReadingLineField GridDigits(std::string_view key, std::string_view caption,
+                                      const std::vector<int>& (*values)(const BirthGrid&)) {
+    ReadingLineField field{ReadingSection::Grid, LineKind::Values, key, caption};
+    field.gridValues = values;
+    field.valueMeaning = MissingDigitMeaning;
     return field;
 }
 
@@ -136,6 +164,22 @@ inline constexpr auto ReadingLines = std::to_array<ReadingLineField>({
                         [](const InclusionChart& chart) { return chart.MissingValues(); }),
     detail::ChartValues("hiddenPassion", "Hidden passion",
                         [](const InclusionChart& chart) { return chart.MostFrequentValues(); }),
+    {ReadingSection::Grid,
+     LineKind::Square,
+     "counts",
+     "Digits of the birth date",
+     {},
+     "How often each digit of the birth date occurs, on the square whose rows, columns and "
+     "diagonals add up to 15. A shaded cell is a digit the date lacks."},
+    detail::GridDigits(
+        "missing", "Missing digits",
+        [](const BirthGrid& grid) -> const std::vector<int>& { return grid.missing; }),
+    detail::GridPlanes(
+        "complete", "Complete lines",
+        [](const BirthGrid& grid) -> const std::vector<const GridLine*>& { return grid.complete; }),
+    detail::GridPlanes(
+        "empty", "Empty lines",
+        [](const BirthGrid& grid) -> const std::vector<const GridLine*>& { return grid.empty; }),
     detail::Period("personalYear", "Personal year", detail::PeriodOf<&Cycles::personalYear>),
     detail::Period("personalMonth", "Personal month", detail::PeriodOf<&Cycles::personalMonth>),
     detail::Period("personalDay", "Personal day", detail::PeriodOf<&Cycles::personalDay>),
@@ -173,10 +217,12 @@ constexpr const ReadingSectionField& SectionOf(const ReadingLineField& line) {
 }
 
 namespace detail {
-// The first row of ReadingLines with `key`; ReadingLines.size() when none has it.
-constexpr std::size_t FindLine(std::string_view key) {
+// The first row of ReadingLines with `key` (in `section`, when one is named);
+// ReadingLines.size() when none has it.
+constexpr std::size_t FindLine(std::string_view key,
+                               std::optional<ReadingSection> section = std::nullopt) {
     for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
-        if (ReadingLines[i].key == key) {
+        if (ReadingLines[i].key == key && (!section || ReadingLines[i].section == *section)) {
             return i;
         }
     }
@@ -188,20 +234,26 @@ void NoLineHasThisKey();
 
 // The position of a line in ReadingLines, by its key, worked out by the compiler: a key that no
 // line has is a build that fails, not a read past the array.
-consteval std::size_t LineIndex(std::string_view key) {
-    const std::size_t i = detail::FindLine(key);
+consteval std::size_t LineIndex(std::string_view key,
+                                std::optional<ReadingSection> section = std::nullopt) {
+    const std::size_t i = detail::FindLine(key, section);
     if (i == ReadingLines.size()) {
         detail::NoLineHasThisKey();
     }
     return i;
 }
 
-// A line named by its key where the code names one: Reading::Line("karmicLessons").
+// A line named by its key where the code names one: Reading::Line("karmicLessons"). A key is
+// a member of its section's object, so two sections may share one; the key alone names the
+// first, and {ReadingSection::Grid, "counts"} the other.
 struct LineKey {
     // Implicit, so that the key is written as it reads; consteval, so that it is checked.
     template <std::size_t Size>
     consteval LineKey(const char (&key)[Size])  // NOLINT(google-explicit-constructor)
         : index(LineIndex(std::string_view(key, Size - 1))) {}
+    template <std::size_t Size>
+    consteval LineKey(ReadingSection section, const char (&key)[Size])
+        : index(LineIndex(std::string_view(key, Size - 1), section)) {}
     std::size_t index;
 };
 
@@ -251,11 +303,13 @@ constexpr bool ReadingTablesInOrder() {
     std::size_t core = 0;
     for (std::size_t i = 0; i < ReadingLines.size(); ++i) {
         const ReadingLineField& line = ReadingLines[i];
-        // The rows of one kind of stage share their key; every other row has its own.
+        // The rows of one kind of stage share their key; every other row has its own in its
+        // section.
         const bool sharesKey = line.kind == LineKind::Stage && i > 0 &&
                                ReadingLines[i - 1].kind == LineKind::Stage &&
                                ReadingLines[i - 1].key == line.key;
-        if (line.key.empty() || line.caption.empty() || (FindLine(line.key) != i) != sharesKey ||
+        if (line.key.empty() || line.caption.empty() ||
+            (FindLine(line.key, line.section) != i) != sharesKey ||
             (i > 0 && line.section < ReadingLines[i - 1].section)) {
             return false;
         }
@@ -277,7 +331,8 @@ constexpr bool ReadingTablesInOrder() {
 }  // namespace detail
 
 static_assert(detail::ReadingTablesInOrder(),
-              "the reading's sections and lines in their order, each line with its own key, and "
+              "the reading's sections and lines in their order, each line with its own key in its "
+              "section, and "
               "the core numbers in CoreNumberFields' order, one line each");
 
 // Whose reading, by which rules, and how much of it.
@@ -293,6 +348,8 @@ struct ReadingRequest {
     std::string_view bornError = {};
     // The inclusion chart with its lines; without it they are left empty.
     bool chart = true;
+    // The birth-date grid with its lines; without it, or without `born`, they are left empty.
+    bool grid = false;
     // The texts of the lines (working, marks); without them only the numbers are worked out, for
     // a front end that writes numbers alone.
     bool texts = true;
@@ -315,7 +372,8 @@ struct ReadingLine {
     const NumberMeaning* meaning = nullptr;  // of the value; none for 0
     const NumberMeaning* debt = nullptr;     // of the karmic debt met on the way
     std::string note;         // why there is no value, or no meaning: "Needs the birth date."
-    std::vector<int> values;  // a Counts or Values line's values
+    std::vector<int> values;  // a Counts, Square or Values line's values
+    std::vector<const GridLine*> planes;  // a Planes line's lines, in GridLines' order
     // A Stage line's ages and years, and whether the age on the day is among them.
     int fromAge = 0;
     std::optional<int> toAge;
@@ -346,8 +404,9 @@ struct Reading {
     NameRules rules;
     Profile profile;  // the numbers and the letters they come from
     InclusionChart chart;
-    std::optional<Date> on;  // the day the years ahead are read for; none without them
-    Cycles cycles;           // with `on` only
+    std::optional<BirthGrid> grid;  // with a birth date, when asked for
+    std::optional<Date> on;         // the day the years ahead are read for; none without them
+    Cycles cycles;                  // with `on` only
     // What the years were last worked out from (nothing without them): a reading used again
     // keeps them while it holds.
     std::optional<YearsInputs> years;
@@ -419,6 +478,15 @@ std::string OnText(const Reading& reading);
 std::string OnSentence(const Reading& reading);
 // "Karmic lessons: 2, 6 and 9": a Values line as a sentence.
 std::string ValuesText(const ReadingLineField& field, const ReadingLine& line);
+// "4-9-2 and 8-1-6", "none": a Planes line's lines by their keys.
+std::string PlaneList(const ReadingLine& line);
+// "Complete lines: 4-9-2 and 8-1-6": a Planes line as a sentence.
+std::string PlanesText(const ReadingLineField& field, const ReadingLine& line);
+// The three rows of a Square line, as LoShuSquare draws them: "4: 2  9: 1  2: 1".
+std::array<std::string, 3> SquareRows(const ReadingLine& line);
+// The meanings of a Values line's values, for a field with valueMeaning: none otherwise.
+std::vector<const NumberMeaning*> MeaningsOfValues(const ReadingLineField& field,
+                                                   const ReadingLine& line);
 
 // The whole reading as plain text, lines ended by "\n": the window's Copy. Empty without a name.
 std::string ReadingText(const Reading& reading);

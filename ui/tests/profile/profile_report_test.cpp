@@ -310,9 +310,9 @@ private slots:
         QCOMPARE(LayoutFault(page), QString());
     }
 
-    // The report shows every line of the table: by its caption; a Counts line by what its
-    // picture shows, in words beside it; a stage by its kind, a band of the stages drawn. A row
-    // added to the table that the report forgot fails here.
+    // The report shows every line of the table: by its caption; a Counts or Square line by what
+    // its picture shows, in words beside it; a stage by its kind, a band of the stages drawn. A
+    // row added to the table that the report forgot fails here.
     void pdfShowsEveryLine() {
         if (!HavePoppler()) {
             QSKIP("no pdftotext here");
@@ -322,7 +322,7 @@ private slots:
         const QString text = pages[0].Text();
         for (const orvane::ReadingLineField& field : orvane::ReadingLines) {
             QString shown = QString::fromUtf8(field.caption);
-            if (field.kind == orvane::LineKind::Counts) {
+            if (field.kind == orvane::LineKind::Counts || field.kind == orvane::LineKind::Square) {
                 shown = QString::fromUtf8(field.about).section(u' ', 0, 5);
             } else if (field.kind == orvane::LineKind::Stage) {
                 shown = QString::fromUtf8(field.group);

@@ -35,6 +35,7 @@
 #include "contrast.h"
 #include "gui_test.h"
 #include "main/main_window.h"
+#include "profile/birth_grid_view.h"
 #include "profile/inclusion_chart.h"
 #include "profile/profile_reading.h"
 #include "profile/profile_report.h"
@@ -521,8 +522,8 @@ private slots:
         QVERIFY(P<QWidget>("YearsBody")->isVisible());
     }
 
-    // The years hang on the dates alone: a key typed in the name neither changes nor repaints
-    // them.
+    // The years and the birth-date grid hang on the dates alone: a key typed in the name
+    // neither changes nor repaints them.
     void yearsStayWhileTheNameIsTyped() {
         ProfileWindow* profile = ChooseProfile();
         QTest::keyClicks(DateField(), QStringLiteral("1984-12-14"));
@@ -534,6 +535,10 @@ private slots:
         EventCounter counter(QEvent::Paint, paints);
         stages->installEventFilter(&counter);
         year->installEventFilter(&counter);
+        for (const char* grid :
+             {"gridCountsView", "gridMissingLabel", "gridCompleteLabel", "gridEmptyLabel"}) {
+            P<QWidget>(grid)->installEventFilter(&counter);
+        }
         W<QTabWidget>("PageControl1")->setCurrentIndex(0);
         Name()->setCursorPosition(Name()->text().size());
         for (const QChar letter : QStringLiteral("SON")) {
@@ -593,6 +598,77 @@ private slots:
         QCOMPARE(carried, palette.color(QPalette::Base));
         QVERIFY2(Contrast(missing, carried) >= 1.5,
                  qPrintable(missing.name() + QStringLiteral(" on ") + carried.name()));
+    }
+
+    void missingDigitsStandOut_data() { AddSchemeRows(); }
+    void missingDigitsStandOut() {
+        QFETCH(bool, dark);
+        QPalette palette = dark ? DarkScheme() : QPalette();
+        palette.setColor(QPalette::Mid, palette.color(QPalette::Base));
+        orvane::ui::BirthGridView view;
+        view.setPalette(palette);
+        view.resize(90, 90);  // cells of 30 pixels: 4 9 2 over 3 5 7 over 8 1 6
+        view.SetCounts({1, 1, 1, 1, 1, 1, 1, 1, 0});  // 9, the top middle, is missing
+        const QImage image = view.grab().toImage();
+        // The bottom right of each cell: away from its digits.
+        const QColor carried = image.pixelColor(25, 25), missing = image.pixelColor(55, 25);
+        QCOMPARE(carried, palette.color(QPalette::Base));
+        QCOMPARE(image.pixelColor(85, 25), palette.color(QPalette::Base));
+        QVERIFY2(Contrast(missing, carried) >= 1.5,
+                 qPrintable(missing.name() + QStringLiteral(" on ") + carried.name()));
+    }
+
+    // The grid with a birth date only: the square named for screen readers and told in words
+    // row by row, the digits missing and the lines complete and empty with their meanings.
+    // (The digits of each date counted by hand, zeros left out.)
+    void gridShowsTheDatesDigits_data() {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("square");
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<QString>("complete");
+        QTest::addColumn<QString>("empty");
+        QTest::newRow("no date") << QString() << QString() << QString() << QString() << QString();
+        QTest::newRow("1984-12-14")
+            << "1984-12-14"
+            << "4: twice, 9: once, 2: once, 3: none, 5: none, 7: none, 8: once, 1: 3 times, 6: "
+               "none"
+            << "Missing digits: 3, 5, 6 and 7\nMemory and imagination. Without a three, "
+            << "Complete lines: 4-9-2\nThe mental plane. The row of the mind: "
+            << "Empty lines: 3-5-7\nThe emotional plane. The row of feeling: ";
+        QTest::newRow("the calendar's first day")
+            << "0001-01-01"
+            << "4: none, 9: none, 2: none, 3: none, 5: none, 7: none, 8: none, 1: 3 times, 6: "
+               "none"
+            << "Missing digits: 2, 3, 4, 5, 6, 7, 8 and 9\nFeeling for others. "
+            << "Complete lines: none"
+            << "Empty lines: 4-9-2, 3-5-7, 4-3-8, 2-7-6, 4-5-6 and "
+               "2-5-8\nThe mental plane. ";
+    }
+    void gridShowsTheDatesDigits() {
+        QFETCH(QString, date);
+        QFETCH(QString, square);
+        QFETCH(QString, missing);
+        QFETCH(QString, complete);
+        QFETCH(QString, empty);
+        ProfileWindow* profile = ChooseProfile();
+        QTest::keyClicks(DateField(), QStringLiteral("1999-09-09"));  // another grid before
+        DateField()->clear();
+        QTest::keyClicks(DateField(), date);
+        const bool shown = !date.isEmpty();
+        QCOMPARE(P<QWidget>("GridCaption")->isVisibleTo(profile), shown);
+        auto* view = P<QWidget>("gridCountsView");
+        QCOMPARE(view->isVisibleTo(profile), shown);
+        if (!shown) {
+            return;
+        }
+        QCOMPARE(view->accessibleName(), QStringLiteral("Digits of the birth date"));
+        QCOMPARE(view->accessibleDescription(), square);
+        for (const auto& [name, start] :
+             {std::pair("gridMissingLabel", missing), std::pair("gridCompleteLabel", complete),
+              std::pair("gridEmptyLabel", empty)}) {
+            const QString text = P<QLabel>(name)->text();
+            QVERIFY2(text.startsWith(start), qPrintable(text));
+        }
     }
 
     // While the user types, the numbers' meanings change among texts of two and three lines,
@@ -926,6 +1002,9 @@ private slots:
              {"\nBorn: 1984-12-14\n", "\nExpression: 8\n", "\nPersonality: 9\n",
               "\nBirthday: 5 (karmic debt 14)\n", "\nMaturity: 11 (master)\n",
               "\nKarmic lessons: 2, 6, 8 and 9\n", "\nHidden passion: 5\n",
+              // 1984-12-14: 1 4, 1 2, 1 9 8 4 on the square 4 9 2 / 3 5 7 / 8 1 6.
+              "\nBirth-date grid:\n  4: 2  9: 1  2: 1\n", "\nComplete lines: 4-9-2\n",
+              "\nEmpty lines: 3-5-7\n",
               // On 5 January 2025 (the day the window reads the years on
               // today): 3 + 5 + (2025 -> 9) = 17 -> 8.
               "\nYears ahead on 2025-01-05, age 40:\n", "\nPersonal year: 8  (17 \u2192 8)\n"}) {
