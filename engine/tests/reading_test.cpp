@@ -394,7 +394,9 @@ TEST(ReadingText, ShowsEveryHeadingAndEveryLine) {
     }
     for (const ReadingLineField& field : ReadingLines) {
         SCOPED_TRACE(field.caption);
-        std::string shown = "\n" + std::string(field.caption) + ": ";
+        std::string shown = "\n";
+        shown += field.caption;
+        shown += ": ";
         if (field.kind == LineKind::Counts) {
             shown = std::string(SectionOf(field).caption) + ":\n  1: ";
         } else if (field.kind == LineKind::Square) {
