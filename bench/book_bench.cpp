@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_runs.h"
 #include "people_csv.h"
 
 namespace {
@@ -190,33 +191,12 @@ int Bench(const fs::path& dir) {
         }
     }
     std::printf("\n");
-    for (const std::string& goal : missed) {
-        std::printf("goal missed: %s\n", goal.c_str());
-    }
-    if (missed.empty()) {
-        std::printf("all goals met\n");
-    }
+    orvane::bench::ReportGoals(missed);
     return 0;
 }
 
 }  // namespace
 
 int main() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/orvane-book-bench-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::perror(pattern.c_str());
-        return 1;
-    }
-    const fs::path dir = pattern;
-    int status = 1;
-    try {
-        status = Bench(dir);
-    } catch (const std::exception& e) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "orvane_book_bench: %s\n", e.what());
-    }
-    fs::remove_all(dir);
-    return status;
+    return orvane::bench::InTemporaryFolder("orvane_book_bench", Bench);
 }

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_runs.h"
 #include "generated_names.h"
 
 namespace {
@@ -440,33 +441,12 @@ int Bench(const fs::path& dir) {
     AgainstProfile(ComparedPairs, PairedProfile, CompareGoal);
 
     std::printf("\n");
-    for (const std::string& goal : missed) {
-        std::printf("goal missed: %s\n", goal.c_str());
-    }
-    if (missed.empty()) {
-        std::printf("all goals met\n");
-    }
+    orvane::bench::ReportGoals(missed);
     return 0;
 }
 
 }  // namespace
 
 int main() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/orvane-cli-bench-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::perror(pattern.c_str());
-        return 1;
-    }
-    const fs::path dir = pattern;
-    int status = 1;
-    try {
-        status = Bench(dir);
-    } catch (const std::exception& e) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "orvane_cli_bench: %s\n", e.what());
-    }
-    fs::remove_all(dir);
-    return status;
+    return orvane::bench::InTemporaryFolder("orvane_cli_bench", Bench);
 }

@@ -45,6 +45,7 @@
 #include <tuple>
 #include <vector>
 
+#include "bench_runs.h"
 #include "main/main_window.h"
 #include "people_csv.h"
 #include "window_bench.h"
@@ -319,16 +320,7 @@ double MedianOf(const Figures& figures, const std::string& what) {
 }
 
 int Parent(const char* self, int runs) {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/orvane-people-bench-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::perror(pattern.c_str());
-        return 1;
-    }
-    const fs::path dir = pattern;
-    int status = 1;
-    try {
+    return orvane::bench::InTemporaryFolder("orvane_people_bench", [&](const fs::path& dir) {
         // The books, made once by orvane-cli and copied afresh for every run.
         const fs::path full = dir / "full", nobody = dir / "empty", csv = dir / "people.csv";
         orvane::bench::WritePeopleCsv(csv, PeopleCount);
@@ -392,19 +384,9 @@ int Parent(const char* self, int runs) {
                     "an empty window of the same size opened by a key of the profile window;",
                     "the same letter in a plain line edit; a key of the profile window that",
                     "makes a plain label say \"Kept\".", orvane::bench::Count(PeopleCount).c_str());
-        for (const std::string& caption : missed) {
-            std::printf("goal missed: %s\n", caption.c_str());
-        }
-        if (missed.empty()) {
-            std::printf("all goals met\n");
-        }
-        status = 0;
-    } catch (const std::exception& e) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "orvane_people_bench: %s\n", e.what());
-    }
-    fs::remove_all(dir);
-    return status;
+        orvane::bench::ReportGoals(missed);
+        return 0;
+    });
 }
 
 }  // namespace
