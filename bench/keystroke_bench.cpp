@@ -5,9 +5,9 @@
 // window takes while it idles with that name in the focused field, against the floor of the
 // same window idling with a short name. Goals for the long name: the paste shown within 1 s, a
 // further letter within 0.5 s, and idling under 2 % of a core. Last, a name of mixed scripts
-// (emoji, right-to-left words, combining marks) pasted from the X clipboard by Shift+Insert and letters
-// typed after it, keys sent through the X server (XTest), until the results have painted; floor:
-// the same letter after a short name in the same run (goal: within one frame, 16 ms).
+// (emoji, right-to-left words, combining marks) pasted from the X clipboard by Shift+Insert and
+// letters typed after it, keys sent through the X server (XTest), until the results have painted;
+// floor: the same letter after a short name in the same run (goal: within one frame, 16 ms).
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" orvane_keystroke_bench
 #include <sys/resource.h>
