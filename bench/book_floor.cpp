@@ -1,5 +1,5 @@
 // The floor for `orvane-cli people import` and `people export`: the least a program does to put
-// the rows of a CSV file into a SQLite table of the book's columns, or to write them back out.
+// the rows of a CSV file into the book's own table (SchemaSteps), or to write them back out.
 //
 //   orvane_book_floor import CSV BOOK   (BOOK must not exist yet)
 //   orvane_book_floor export BOOK CSV
@@ -19,21 +19,9 @@
 #include <string_view>
 #include <vector>
 
-namespace {
+#include "orvane/book/book.h"
 
-constexpr const char* Schema = R"(
-CREATE TABLE people (
-    id INTEGER PRIMARY KEY AUTOINCREMENT,
-    name TEXT NOT NULL,
-    name_key TEXT NOT NULL,
-    in_use TEXT NOT NULL DEFAULT '',
-    born TEXT NOT NULL DEFAULT '',
-    note TEXT NOT NULL DEFAULT '',
-    added TEXT NOT NULL,
-    changed TEXT NOT NULL,
-    UNIQUE (name_key, born)
-);
-)";
+namespace {
 
 int Fail(sqlite3* db, const char* what) {
     std::fprintf(stderr, "orvane_book_floor: %s: %s\n", what,
@@ -63,9 +51,15 @@ int Import(const char* csvPath, const char* bookPath) {
     if (sqlite3_open_v2(bookPath, &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
             SQLITE_OK ||
         sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr,
-                     nullptr) != SQLITE_OK ||
-        sqlite3_exec(db, Schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+                     nullptr) != SQLITE_OK) {
         return Fail(db, bookPath);
+    }
+    // The book's own table, step by step, as a new book is made.
+    for (const orvane::book::SchemaStep& step : orvane::book::SchemaSteps()) {
+        if (sqlite3_exec(db, std::string(step.sql).c_str(), nullptr, nullptr, nullptr) !=
+            SQLITE_OK) {
+            return Fail(db, bookPath);
+        }
     }
     sqlite3_stmt* insert = nullptr;
     if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK ||
