@@ -3,15 +3,37 @@
 
 #include <stdlib.h>  // mkdtemp
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace orvane::bench {
+
+// The middle of the values, or the mean of the two in the middle.
+inline double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// How many runs a case is measured over: ORVANE_BENCH_RUNS, or `otherwise` without it.
+inline int Runs(int otherwise) {
+    const char* text = std::getenv("ORVANE_BENCH_RUNS");
+    if (text == nullptr) {
+        return otherwise;
+    }
+    const int runs = std::atoi(text);
+    if (runs < 1) {
+        throw std::runtime_error("ORVANE_BENCH_RUNS must be a whole number of 1 or more");
+    }
+    return runs;
+}
 
 // Runs `bench` in a folder of its own under TMPDIR (or /tmp), removed afterwards, and answers
 // what it answers; a failure it throws is named as `program: what` and answered as 1.

@@ -112,24 +112,6 @@ void CheckExport(const fs::path& cli, const fs::path& floor) {
     }
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-int Runs() {
-    const char* text = std::getenv("ORVANE_BENCH_RUNS");
-    if (text == nullptr) {
-        return DefaultRuns;
-    }
-    const int runs = std::atoi(text);
-    if (runs < 1) {
-        throw std::runtime_error("ORVANE_BENCH_RUNS must be a whole number of 1 or more");
-    }
-    return runs;
-}
-
 struct Times {
     std::vector<double> cli, floor;
 };
@@ -159,7 +141,7 @@ void Run(const fs::path& dir, const fs::path& csv, Times& import, Times& exporte
 }
 
 int Bench(const fs::path& dir) {
-    const int runs = Runs();
+    const int runs = orvane::bench::Runs(DefaultRuns);
     const fs::path csv = dir / "people.csv";
     const auto bytes = orvane::bench::WritePeopleCsv(csv, PeopleCount);
     double load[3] = {0, 0, 0};
@@ -180,7 +162,8 @@ int Bench(const fs::path& dir) {
     std::vector<std::string> missed;
     for (const auto& [what, times] : {std::pair{"people import, CSV into an empty book", &import},
                                       std::pair{"people export, CSV to a file", &exported}}) {
-        const double cli = Median(times->cli), floor = Median(times->floor);
+        const double cli = orvane::bench::Median(times->cli),
+                     floor = orvane::bench::Median(times->floor);
         const bool met = cli <= RatioGoal * floor;
         char goal[32];
         std::snprintf(goal, sizeof goal, "ratio <= %.1f", RatioGoal);

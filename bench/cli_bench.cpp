@@ -285,12 +285,6 @@ Run RunOnce(const std::vector<std::string>& args, const std::string& input,
     return {ms, static_cast<double>(usage.ru_maxrss) * 1024 / Mb};
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 struct Measured {
     double cliMs, floorMs, peakMb;
     std::uintmax_t outputBytes;
@@ -314,8 +308,8 @@ Measured Measure(const Case& c, const Input& input, const fs::path& dir, int run
         m.peakMb = std::max(m.peakMb, r.peakMb);
         floorMs.push_back(RunOnce(floor, input.path, "/dev/null", errors).ms);
     }
-    m.cliMs = Median(cliMs);
-    m.floorMs = Median(floorMs);
+    m.cliMs = orvane::bench::Median(cliMs);
+    m.floorMs = orvane::bench::Median(floorMs);
     return m;
 }
 
@@ -327,20 +321,8 @@ std::string Label(const Case& c, const Inputs& inputs) {
     return label + "over " + (inputs.*c.input).what;
 }
 
-int Runs() {
-    const char* text = std::getenv("ORVANE_BENCH_RUNS");
-    if (text == nullptr) {
-        return DefaultRuns;
-    }
-    const int runs = std::atoi(text);
-    if (runs < 1) {
-        throw std::runtime_error("ORVANE_BENCH_RUNS must be a whole number of 1 or more");
-    }
-    return runs;
-}
-
 int Bench(const fs::path& dir) {
-    const int runs = Runs();
+    const int runs = orvane::bench::Runs(DefaultRuns);
     const Inputs inputs = WriteInputs(dir);
     std::printf(
         "orvane-cli against the floor (reading the same lines, writing as many bytes),\n"

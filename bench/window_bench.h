@@ -14,17 +14,14 @@
 #include <iterator>
 #include <vector>
 
+#include "bench_runs.h"
+
 namespace orvane::bench {
 
 using Clock = std::chrono::steady_clock;
 
 inline double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
-}
-
-inline double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 [[noreturn]] inline void Fail(const char* what) {

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "bench_runs.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -99,11 +101,6 @@ double TimeToWindow(Display* display, const std::string& launcher, const Program
     return result;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,8 +140,8 @@ int main(int argc, char** argv) {
             }
         }
     }
-    const double floor = Median(programs[0].milliseconds);
-    const double measured = Median(programs[1].milliseconds);
+    const double floor = orvane::bench::Median(programs[0].milliseconds);
+    const double measured = orvane::bench::Median(programs[1].milliseconds);
     std::printf("Start to window mapped%s%s (medians of %d runs):\n",
                 launcher.empty() ? "" : ", via ", launcher.c_str(), runs);
     std::printf("  %-14s %8.1f ms  (floor)\n", programs[0].title.c_str(), floor);
