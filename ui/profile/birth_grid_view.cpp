@@ -1,6 +1,5 @@
 #include "profile/birth_grid_view.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
@@ -20,49 +19,17 @@ int CountOf(const DigitCounts& counts, int digit) {
 
 void PaintBirthGrid(QPainter& painter, const QRectF& area, const DigitCounts& counts,
                     const QPalette& palette) {
-    const qreal side = std::min(area.width(), area.height()) / 3;
-    const QPointF origin(area.center().x() - 1.5 * side, area.center().y() - 1.5 * side);
-    const auto cell = [&](std::size_t row, std::size_t column) {
-        return QRectF(origin.x() + static_cast<qreal>(column) * side,
-                      origin.y() + static_cast<qreal>(row) * side, side, side);
-    };
-    painter.save();
-    QFont small = painter.font();
-    small.setPixelSize(std::max(8, static_cast<int>(side * 0.18)));
-    const qreal margin = side * 0.08;
-    // The repeated digits in one size, set smaller when the longest would not stay inside.
-    QFont large = painter.font();
-    large.setPixelSize(std::max(10, static_cast<int>(side * 0.36)));
-    large.setBold(true);
-    const int most = *std::max_element(counts.begin(), counts.end());
-    const qreal room = side - 2 * margin;
-    const qreal width =
-        QFontMetricsF(large, painter.device()).horizontalAdvance(QString(most, u'8'));
-    if (width > room) {
-        large.setPixelSize(std::max(1, static_cast<int>(large.pixelSize() * room / width)));
-    }
-    const QColor shade = MissingShade(palette);
+    // In the square's order, each digit as often as the date has it ("111").
+    std::array<ChartSquare, 9> squares;
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             const int digit = LoShuSquare[row][column];
-            const int count = CountOf(counts, digit);
-            const QRectF square = cell(row, column);
-            painter.setPen(QPen(palette.color(QPalette::WindowText), 1));
-            painter.setBrush(count == 0 ? shade : palette.color(QPalette::Base));
-            painter.drawRect(square);
-            // On the shade the window's text colour reads in light and dark schemes alike.
-            painter.setPen(palette.color(count == 0 ? QPalette::WindowText : QPalette::Text));
-            painter.setFont(small);
-            painter.drawText(square.adjusted(margin, margin, -margin, -margin),
-                             Qt::AlignLeft | Qt::AlignTop, QString::number(digit));
-            if (count > 0) {
-                painter.setFont(large);
-                painter.drawText(square, Qt::AlignCenter,
-                                 QString(count, QChar(u'0' + static_cast<char16_t>(digit))));
-            }
+            squares[row * 3 + column] = {
+                QString::number(digit),
+                QString(CountOf(counts, digit), QChar(u'0' + static_cast<char16_t>(digit)))};
         }
     }
-    painter.restore();
+    PaintChartSquares(painter, area, squares, 0.36, palette);
 }
 
 QString BirthGridDescription(const DigitCounts& counts) {

@@ -16,56 +16,66 @@ QColor MissingShade(const QPalette& palette) {
             mix(base.blue(), text.blue())};
 }
 
-void PaintInclusionChart(QPainter& painter, const QRectF& area, const InclusionChart& chart,
-                         const QPalette& palette) {
+void PaintChartSquares(QPainter& painter, const QRectF& area,
+                       const std::array<ChartSquare, 9>& squares, qreal largeShare,
+                       const QPalette& palette) {
     const qreal side = std::min(area.width(), area.height()) / 3;
     const QPointF origin(area.center().x() - 1.5 * side, area.center().y() - 1.5 * side);
-    // The square of the value i + 1: 1 2 3 over 4 5 6 over 7 8 9.
-    const auto Square = [&](int i) {
-        return QRectF(origin.x() + (i % 3) * side, origin.y() + (i / 3) * side, side, side);
+    const auto Square = [&](std::size_t i) {
+        return QRectF(origin.x() + static_cast<qreal>(i % 3) * side,
+                      origin.y() + static_cast<qreal>(i / 3) * side, side, side);
     };
     painter.save();
     QFont small = painter.font();
     small.setPixelSize(std::max(8, static_cast<int>(side * 0.18)));
     const qreal margin = side * 0.08;
-    // The counts in one size, set smaller when the longest of them (a name of a million
-    // letters) would not stay inside its square.
+    // What the squares hold in one size, set smaller when the widest of it (the count of a name
+    // of a million letters) would not stay inside its square.
     QFont large = painter.font();
-    large.setPixelSize(std::max(10, static_cast<int>(side * 0.42)));
+    large.setPixelSize(std::max(10, static_cast<int>(side * largeShare)));
     large.setBold(true);
-    const QString longest =
-        QString::number(*std::max_element(chart.counts.begin(), chart.counts.end()));
+    const QFontMetricsF metrics(large, painter.device());
+    qreal width = 0;
+    for (const ChartSquare& square : squares) {
+        width = std::max(width, metrics.horizontalAdvance(square.held));
+    }
     const qreal room = side - 2 * margin;
-    const qreal width = QFontMetricsF(large, painter.device()).horizontalAdvance(longest);
     if (width > room) {
         large.setPixelSize(std::max(1, static_cast<int>(large.pixelSize() * room / width)));
     }
     const QColor shade = MissingShade(palette);
     painter.setPen(QPen(palette.color(QPalette::WindowText), 1));
-    for (int i = 0; i < 9; ++i) {
-        const QRectF square = Square(i);
-        painter.setBrush(
-            chart.counts[static_cast<std::size_t>(i)] == 0 ? shade : palette.color(QPalette::Base));
-        painter.drawRect(square);
+    for (std::size_t i = 0; i < squares.size(); ++i) {
+        painter.setBrush(squares[i].held.isEmpty() ? shade : palette.color(QPalette::Base));
+        painter.drawRect(Square(i));
     }
     painter.setFont(small);
-    for (int i = 0; i < 9; ++i) {
-        const QRectF square = Square(i);
+    for (std::size_t i = 0; i < squares.size(); ++i) {
         // On the shade the window's text colour reads in light and dark schemes alike.
-        const bool missing = chart.counts[static_cast<std::size_t>(i)] == 0;
-        painter.setPen(palette.color(missing ? QPalette::WindowText : QPalette::Text));
-        painter.drawText(square.adjusted(margin, margin, -margin, -margin),
-                         Qt::AlignLeft | Qt::AlignTop, QString::number(i + 1));
+        painter.setPen(
+            palette.color(squares[i].held.isEmpty() ? QPalette::WindowText : QPalette::Text));
+        painter.drawText(Square(i).adjusted(margin, margin, -margin, -margin),
+                         Qt::AlignLeft | Qt::AlignTop, squares[i].label);
     }
     painter.setFont(large);
     painter.setPen(palette.color(QPalette::Text));
-    for (int i = 0; i < 9; ++i) {
-        const QRectF square = Square(i);
-        if (const std::int64_t count = chart.counts[static_cast<std::size_t>(i)]; count > 0) {
-            painter.drawText(square, Qt::AlignCenter, QString::number(count));
+    for (std::size_t i = 0; i < squares.size(); ++i) {
+        if (!squares[i].held.isEmpty()) {
+            painter.drawText(Square(i), Qt::AlignCenter, squares[i].held);
         }
     }
     painter.restore();
+}
+
+void PaintInclusionChart(QPainter& painter, const QRectF& area, const InclusionChart& chart,
+                         const QPalette& palette) {
+    // The square of the value i + 1: 1 2 3 over 4 5 6 over 7 8 9; a count of 0 shows nothing.
+    std::array<ChartSquare, 9> squares;
+    for (std::size_t i = 0; i < squares.size(); ++i) {
+        const std::int64_t count = chart.counts[i];
+        squares[i] = {QString::number(i + 1), count > 0 ? QString::number(count) : QString()};
+    }
+    PaintChartSquares(painter, area, squares, 0.42, palette);
 }
 
 QString InclusionChartDescription(const InclusionChart& chart) {

@@ -3,7 +3,9 @@
 
 #include <QPalette>
 #include <QRectF>
+#include <QString>
 #include <QWidget>
+#include <array>
 
 #include "orvane/profile.h"
 
@@ -20,6 +22,20 @@ void PaintInclusionChart(QPainter& painter, const QRectF& area, const InclusionC
 
 // The shade of a square with nothing in it: a fifth of the text colour in the base.
 QColor MissingShade(const QPalette& palette);
+
+// One of the nine squares of a chart drawn 3 by 3: its label, small in the top left corner, and
+// what it holds, large in the middle; a square that holds nothing is shaded (MissingShade).
+struct ChartSquare {
+    QString label;
+    QString held;
+};
+
+// Paints nine squares into `area`, three a row, row by row, as large as the area lets them be.
+// The large text is `largeShare` of a square's side, set smaller where the widest of it would
+// not stay inside its square.
+void PaintChartSquares(QPainter& painter, const QRectF& area,
+                       const std::array<ChartSquare, 9>& squares, qreal largeShare,
+                       const QPalette& palette);
 
 // The chart as words, for screen readers: "1: 3 letters, 2: none, ...".
 QString InclusionChartDescription(const InclusionChart& chart);
