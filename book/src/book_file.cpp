@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 #include "orvane/book/book.h"
 
@@ -97,7 +99,14 @@ fs::path Beside(const fs::path& path, const char* suffix) {
     return beside;
 }
 
-FileLook LookAt(const fs::path& path, std::error_code& error) {
+namespace {
+
+// One look at the file, its write-ahead log first: a log that goes away after the file's size
+// was read may have been checkpointed into the file meanwhile.
+FileLook LookOnce(const fs::path& path, std::error_code& error) {
+    std::error_code ignored;
+    const fs::path log = Beside(path, "-wal");
+    const bool logBeside = fs::exists(log, ignored) && fs::file_size(log, ignored) > 0;
     const fs::file_status status = fs::status(path, error);
     if (status.type() == fs::file_type::not_found) {
         error.clear();
@@ -125,10 +134,21 @@ FileLook LookAt(const fs::path& path, std::error_code& error) {
         }
         return FileLook::NotADatabase;
     }
-    std::error_code ignored;
-    const fs::path log = Beside(path, "-wal");
-    const bool logBeside = fs::exists(log, ignored) && fs::file_size(log, ignored) > 0;
     return FitsHeader(header, size, logBeside) ? FileLook::Database : FileLook::NotADatabase;
+}
+
+}  // namespace
+
+FileLook LookAt(const fs::path& path, std::error_code& error) {
+    // Another Orvane that closes the book checkpoints its log into the file, which grows, and
+    // then deletes the log: a look at that moment can find a header ahead of the file's size.
+    // Such a file is whole again within moments; one cut short stays short.
+    FileLook look = LookOnce(path, error);
+    for (int again = 0; look == FileLook::NotADatabase && !error && again < 10; ++again) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        look = LookOnce(path, error);
+    }
+    return look;
 }
 
 std::error_code MakeFolders(const fs::path& folder) {
